@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what building and testing tessaly-service needs on a Debian machine,
+# then the pinned npm packages (grammar sources, BLAKE3 sources, JSON-RPC client).
+# Safe to run again: only missing packages are installed.
+#   scripts/setup.sh          build + test dependencies
+#   scripts/setup.sh --bench  also the benchmark baselines (rapidjson, b3sum)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake pkg-config libsqlite3-dev libtree-sitter-dev libgtest-dev clang libclang-rt-14-dev)
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(rapidjson-dev b3sum linux-perf time)
+fi
+command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [[ $(id -u) -ne 0 ]] && sudo="sudo"
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+if [[ ! -f node_modules/.package-lock.json ]] || ! cmp -s package-lock.json .npm-installed.lock 2>/dev/null; then
+  npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+  cp package-lock.json .npm-installed.lock
+fi

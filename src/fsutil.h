@@ -1,0 +1,26 @@
+// Files: file:// URIs and paths, whole-file reads, modification times and the workspace walk.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaly_service {
+
+/// "file:///" + the path (invalid UTF-8 replaced, backslashes turned to slashes, one leading slash dropped).
+std::string path_to_uri(std::string_view path);
+/// Percent-decodes a file:// URI; any other text is returned unchanged.
+std::string uri_to_path(std::string_view uri);
+
+/// The whole file, or nullopt when it cannot be read (missing, a directory, no permission).
+std::optional<std::string> read_file(const std::string& path);
+/// Modification time in whole seconds since the epoch, following symlinks; 0 when unknown or before 1970.
+std::int64_t modification_time(const std::string& path);
+
+/// Source files below root, depth first, in directory listing order, at most max_files.
+std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
+                                        const std::optional<std::string>& exclude, std::uint64_t max_files);
+
+}  // namespace tessaly_service

@@ -1,0 +1,88 @@
+#include "handlers.h"
+
+#include "fsutil.h"
+#include "hash.h"
+#include "parse.h"
+#include "scan.h"
+
+namespace tessaly_service {
+
+AppState::AppState() : db(Db::open(std::nullopt)) {}
+
+InitializeResult AppState::handle_initialize(InitializeParams params) {
+  workspace_root = std::move(params.workspace_root);
+  // The new cache is open before the old one is released.
+  Db opened = Db::open(std::optional<std::string>(std::move(params.storage_uri)));
+  db = std::move(opened);
+  InitializeResult result;
+  result.degraded = db.in_memory();
+  return result;
+}
+
+ScanResult AppState::handle_scan(ScanParams params) {
+  const std::uint64_t limit = params.max_files.value_or(kDefaultMaxFiles);
+  struct Work {
+    std::string uri;
+    std::string path;
+  };
+  std::vector<Work> work;
+  if (params.candidates) {
+    work.reserve(params.candidates->size());
+    for (std::string& candidate : *params.candidates) {
+      std::string path = uri_to_path(candidate);
+      work.push_back({std::move(candidate), std::move(path)});
+    }
+  } else {
+    std::string root = uri_to_path(workspace_root.value_or(std::string()));
+    for (std::string& path : walk_workspace(root, params.include, params.exclude, limit)) {
+      std::string uri = path_to_uri(path);
+      work.push_back({std::move(uri), std::move(path)});
+    }
+  }
+
+  ScanResult result;
+  std::uint64_t taken = 0;
+  for (Work& item : work) {
+    if (taken++ >= limit) break;
+    std::optional<std::string> bytes = read_file(item.path);
+    if (!bytes) continue;
+    FileMeta meta;
+    meta.has_candidate = has_audio_candidate(*bytes);
+    meta.content_hash = content_hash(*bytes);
+    meta.mtime = modification_time(item.path);
+    meta.size = static_cast<std::int64_t>(bytes->size());
+    std::string hash = meta.content_hash;
+    const bool flag = meta.has_candidate;
+    db.write_file_meta(uri_to_path(item.uri), std::move(meta));
+    result.matches.push_back({std::move(item.uri), std::move(hash), flag});
+  }
+  return result;
+}
+
+std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string_view text) {
+  const std::string path = uri_to_path(uri);
+  std::string hash = content_hash(text);
+  if (db.has_fresh_findings(path, hash)) return db.cached_findings(path);
+
+  ++analyses_run;
+  std::vector<Finding> findings = find_audio_findings(uri, text);
+  FileMeta meta;
+  meta.content_hash = std::move(hash);
+  meta.mtime = modification_time(path);
+  meta.size = static_cast<std::int64_t>(text.size());
+  meta.has_candidate = has_audio_candidate(text);
+  db.write_through(path, std::move(meta), findings);
+  return findings;
+}
+
+ParseResult AppState::handle_parse(ParseParams params) {
+  std::vector<Finding> findings = parse_and_cache(params.uri, params.text);
+  return ParseResult{std::move(params.uri), std::move(findings)};
+}
+
+void AppState::handle_did_change(DidChangeParams params) {
+  parse_and_cache(params.uri, params.text);
+  db.write_line_hashes(uri_to_path(params.uri), line_hashes(params.text));
+}
+
+}  // namespace tessaly_service
