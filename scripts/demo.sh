@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the service and shows one framed exchange.
+# Installs what is missing, builds the service, then runs it through the Node
+# client on the bundled example game, or on the folder given as argument, and
+# prints a table of the audio code it finds.
+#   scripts/demo.sh [folder]
 set -euo pipefail
+folder=()
+if (($#)); then
+  folder=("$(realpath -- "$1")")
+fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-body='{"jsonrpc":"2.0","id":1,"method":"shutdown"}'
-printf 'Content-Length: %d\r\n\r\n%s' "${#body}" "$body" | ./build/tessaly-service
+echo "demo: building build/tessaly-service"
+scripts/build.sh >/dev/null
 echo
+exec node client/demo.mjs "${folder[@]}"

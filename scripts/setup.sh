@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake pkg-config libsqlite3-dev libtree-sitter-dev libgtest-dev clang libclang-rt-14-dev)
+# sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
+packages=(g++ cmake pkg-config libsqlite3-dev libtree-sitter-dev libgtest-dev clang libclang-rt-14-dev sqlite3)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(rapidjson-dev b3sum linux-perf time)
 fi

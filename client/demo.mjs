@@ -1,0 +1,185 @@
+// Runs tessaly-service on a folder (the bundled example game by default) the
+// way an editor extension would, and prints what it finds as a table.
+//
+//   node client/demo.mjs [folder] [--binary path/to/tessaly-service]
+
+import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, relative, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { startService } from './index.mjs';
+
+const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+
+function parseArguments(argv) {
+  const options = { folder: join(repoRoot, 'examples/game'), binary: join(repoRoot, 'build/tessaly-service') };
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === '--binary') options.binary = resolve(argv[++i] ?? '');
+    else if (argv[i] === '--help' || argv[i] === '-h') options.help = true;
+    else options.folder = resolve(argv[i]);
+  }
+  return options;
+}
+
+// The service names walked files "file:///" + path without percent-encoding
+// and reads URIs back by percent-decoding; do the same to find the file.
+function uriToPath(uri) {
+  if (!uri.startsWith('file://')) return uri;
+  const rest = uri.slice('file://'.length);
+  try {
+    return decodeURIComponent(rest.replace(/%(?![0-9A-Fa-f]{2})/g, '%25'));
+  } catch {
+    return rest;
+  }
+}
+
+// Positions are zero-based lines and UTF-16 characters, which is exactly how
+// JavaScript indexes strings, so a range maps straight onto the text.
+function lineStarts(text) {
+  const starts = [0];
+  for (let i = 0; i < text.length; i++) if (text.charCodeAt(i) === 10) starts.push(i + 1);
+  return starts;
+}
+
+function sourceText(file, range) {
+  const from = file.lineStarts[range.start.line] + range.start.character;
+  const to = file.lineStarts[range.end.line] + range.end.character;
+  return file.text.slice(from, to);
+}
+
+/** Source text on one line, squeezed and cut to `max` characters. */
+function snippet(file, range, max = 44) {
+  const flat = sourceText(file, range).replace(/\s+/g, ' ').trim();
+  return flat.length > max ? `${flat.slice(0, max - 1)}…` : flat;
+}
+
+/** A zero-based position as people and editors count: line:column from 1. */
+function human(pos) {
+  return `${pos.line + 1}:${pos.character + 1}`;
+}
+
+function formatNumber(value) {
+  return value === null ? 'inf' : String(value);
+}
+
+function describeVariable(file, varRef) {
+  if (!varRef.defUri) return `${varRef.name} (no top-level declaration found)`;
+  if (!varRef.defRange) return `${varRef.name} (declared without a value)`;
+  return `${varRef.name} = ${snippet(file, varRef.defRange, 34)} (line ${varRef.defRange.start.line + 1})`;
+}
+
+function describe(file, finding) {
+  const p = finding.payload;
+  switch (finding.kind) {
+    case 'zzfx.call':
+      if (p.varRef) return `params from ${describeVariable(file, p.varRef)}`;
+      if (p.params.length === 0) return `no numeric params in (${snippet(file, p.argRange)})`;
+      return `params ${p.params.map(formatNumber).join(', ')}`;
+    case 'zzfxm.song':
+      if (p.varRef) return `song from ${describeVariable(file, p.varRef)}`;
+      return `inline song ${snippet(file, p.argRange)}`;
+    case 'audio.file':
+      return `file ${p.path}`;
+    case 'wad.synth':
+      if (p.varRef) return `settings from ${describeVariable(file, p.varRef)}`;
+      if (p.unresolved) return `settings not recognised: ${snippet(file, p.argRange)}`;
+      return `oscillator ${snippet(file, p.argRange)}`;
+    case 'tone.synth': {
+      const synth = p.voiceType ? `${p.synthType} of ${p.voiceType}` : p.synthType;
+      if (p.varRef) return `${synth}, note from ${describeVariable(file, p.varRef)}`;
+      return `${synth} plays ${snippet(file, p.argRange)}`;
+    }
+    default:
+      return JSON.stringify(p);
+  }
+}
+
+function printTable(headers, rows) {
+  const widths = headers.map((h, i) => Math.max(h.length, ...rows.map((row) => row[i].length)));
+  const line = (cells) => cells.map((cell, i) => (i === cells.length - 1 ? cell : cell.padEnd(widths[i]))).join('  ').trimEnd();
+  console.log(line(headers));
+  console.log(line(widths.map((w) => '-'.repeat(w))));
+  for (const row of rows) console.log(line(row));
+}
+
+function plural(count, word) {
+  return `${count} ${word}${count === 1 ? '' : 's'}`;
+}
+
+async function main() {
+  const options = parseArguments(process.argv.slice(2));
+  if (options.help) {
+    console.log('usage: node client/demo.mjs [folder] [--binary path/to/tessaly-service]');
+    return 0;
+  }
+  if (!statSync(options.folder, { throwIfNoEntry: false })?.isDirectory()) {
+    console.error(`demo: ${options.folder} is not a folder`);
+    return 2;
+  }
+  if (!statSync(options.binary, { throwIfNoEntry: false })?.isFile()) {
+    console.error(`demo: no service binary at ${options.binary}; build it with scripts/build.sh`);
+    return 2;
+  }
+
+  // The cache lives in a throw-away folder outside the workspace and the repository.
+  const scratch = mkdtempSync(join(tmpdir(), 'tessaly-demo-'));
+  const storage = join(scratch, '.tessaly-cache');
+  const service = startService({ binary: options.binary, onStderr: (line) => console.error(`  [service] ${line}`) });
+  try {
+    const init = await service.initialize({ workspaceRoot: pathToFileURL(options.folder).href, storageUri: storage });
+    console.log(`tessaly-service ${init.version}`);
+    console.log(`workspace  ${options.folder}`);
+    console.log(`cache      ${join(storage, 'tessaly-cache.sqlite')}${init.degraded ? '  (unusable: fell back to memory)' : ''}`);
+
+    const { matches } = await service.scan({});
+    const files = [];
+    for (const match of matches) {
+      const path = uriToPath(match.uri);
+      const text = readFileSync(path, 'utf8');
+      const { findings } = await service.parse({ uri: match.uri, text });
+      files.push({ match, name: relative(options.folder, path), text, lineStarts: lineStarts(text), findings });
+    }
+    files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+
+    const flagged = files.filter((f) => f.match.hasCandidate).length;
+    console.log();
+    console.log(`workspace/scan listed ${plural(files.length, 'file')}; the pre-filter flagged ${flagged} (hasCandidate).`);
+    console.log('document/parse was sent for every listed file, flagged or not: the pre-filter');
+    console.log('looks only for "zzfx" and audio file names, so Tone.js and Wad code is not flagged.');
+    console.log();
+    printTable(['File', 'Flagged', 'Findings'],
+      files.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
+
+    const rows = [];
+    const kinds = new Map();
+    for (const file of files) {
+      for (const finding of file.findings) {
+        rows.push([file.name, human(finding.range.start), finding.kind, describe(file, finding)]);
+        kinds.set(finding.kind, (kinds.get(finding.kind) ?? 0) + 1);
+      }
+    }
+    console.log();
+    if (rows.length === 0) {
+      console.log('No audio code found.');
+    } else {
+      console.log('Findings (Line:Col is where the call or new expression starts; both count from 1,');
+      console.log('columns in UTF-16 code units as editors count them):');
+      console.log();
+      printTable(['File', 'Line:Col', 'Kind', 'Details'], rows);
+      console.log();
+      const counts = [...kinds].map(([kind, count]) => `${count} ${kind}`).join(', ');
+      console.log(`${plural(rows.length, 'finding')}: ${counts}.`);
+    }
+  } finally {
+    const exit = await service.shutdown();
+    rmSync(scratch, { recursive: true, force: true });
+    if (exit.code !== 0) console.error(`demo: the service ended with ${exit.signal ?? `status ${exit.code}`}`);
+  }
+  return 0;
+}
+
+process.exitCode = await main().catch((error) => {
+  console.error(`demo: ${error.message}`);
+  return 1;
+});
