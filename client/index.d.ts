@@ -168,6 +168,8 @@ export interface ResponseMessage {
 export interface StartOptions {
   /** Path of the service executable; default "build/tessaly-service". */
   binary?: string;
+  /** Arguments for the executable: the service takes none, but a wrapper (such as setpriv) may. */
+  args?: string[];
   /** Working directory of the child. */
   cwd?: string;
   /** Called with each line the service writes to stderr. */
@@ -182,8 +184,8 @@ export declare class TessalyClient {
   readonly pid: number | undefined;
   /** Every line the service wrote to stderr so far. */
   readonly stderrLines: string[];
-  /** Replies to messages sent with sendRaw/requestRaw, by id. */
-  readonly rawReplies: Map<string, ResponseMessage>;
+  /** Replies to messages sent with sendRaw/requestRaw, and replies with a null id, in arrival order. */
+  readonly rawReplies: ResponseMessage[];
   /** Settles when the process has ended and its pipes are closed. */
   readonly exited: Promise<ExitInfo>;
 
@@ -204,6 +206,8 @@ export declare class TessalyClient {
   rawId(): string;
   /** Sends a request with params of any shape (undefined leaves them out); resolves with the whole response. */
   requestRaw(method: string, params?: unknown): Promise<ResponseMessage>;
+  /** Sends a complete request whose id came from rawId(); resolves with the whole response. */
+  requestMessage(message: { id: string }): Promise<ResponseMessage>;
 }
 
 /** Starts the service and connects to it. */

@@ -41,6 +41,7 @@ export const DEFAULT_BINARY = 'build/tessaly-service';
  *
  * @typedef {object} StartOptions
  * @property {string} [binary] path of the service executable (default build/tessaly-service)
+ * @property {string[]} [args] arguments for the executable (the service takes none; useful when `binary` is a wrapper)
  * @property {string} [cwd] working directory of the child (relative storage paths resolve against it)
  * @property {(line: string) => void} [onStderr] called with each line the service writes to stderr
  */
@@ -48,9 +49,16 @@ export const DEFAULT_BINARY = 'build/tessaly-service';
 /** Ids of messages sent with `sendRaw`/`requestRaw` start with this, so their replies never reach vscode-jsonrpc. */
 const RAW_ID_PREFIX = 'raw:';
 
+/** A reply to a raw message, or one with a null id, which vscode-jsonrpc could only log. */
+function isRawReply(message) {
+  if ('method' in message) return false;
+  return message.id === null || (typeof message.id === 'string' && message.id.startsWith(RAW_ID_PREFIX));
+}
+
 /**
- * Passes every message on to the connection except replies to raw messages,
- * which go to `onRawReply`. Everything else delegates to the stream reader.
+ * Passes every message on to the connection except the replies that
+ * `isRawReply` picks, which go to `onRawReply`. The rest delegates to the
+ * stream reader.
  * @implements {import('vscode-jsonrpc').MessageReader}
  */
 class RawReplyTap {
@@ -63,12 +71,28 @@ class RawReplyTap {
   get onPartialMessage() { return this.inner.onPartialMessage; }
   listen(callback) {
     return this.inner.listen((message) => {
-      const isReply = !('method' in message) && typeof message.id === 'string'
-        && message.id.startsWith(RAW_ID_PREFIX);
-      if (isReply) this.onRawReply(message);
+      if (isRawReply(message)) this.onRawReply(message);
       else callback(message);
     });
   }
+  dispose() { this.inner.dispose(); }
+}
+
+/**
+ * Hands the connection a writer whose writes never reject. vscode-jsonrpc
+ * rethrows a failed request write from inside a promise executor, where
+ * nothing can catch it; a write fails only when the service is gone, and its
+ * exit then rejects every pending request anyway.
+ * @implements {import('vscode-jsonrpc').MessageWriter}
+ */
+class QuietWriter {
+  constructor(inner) {
+    this.inner = inner;
+  }
+  get onError() { return this.inner.onError; }
+  get onClose() { return this.inner.onClose; }
+  write(message) { return this.inner.write(message).catch(() => {}); }
+  end() { this.inner.end(); }
   dispose() { this.inner.dispose(); }
 }
 
@@ -83,8 +107,8 @@ export class TessalyClient {
     this.child = child;
     /** @type {string[]} every line the service wrote to stderr so far */
     this.stderrLines = [];
-    /** @type {Map<string, ResponseMessage>} replies to raw messages, by id */
-    this.rawReplies = new Map();
+    /** @type {ResponseMessage[]} replies to raw messages and replies with a null id, in arrival order */
+    this.rawReplies = [];
     this.rawWaiters = new Map();
     this.nextRawId = 1;
 
@@ -121,7 +145,7 @@ export class TessalyClient {
     const reader = new RawReplyTap(new rpc.StreamMessageReader(child.stdout),
       (reply) => this.receiveRawReply(reply));
     this.writer = new rpc.StreamMessageWriter(child.stdin);
-    this.connection = rpc.createMessageConnection(reader, this.writer);
+    this.connection = rpc.createMessageConnection(reader, new QuietWriter(this.writer));
     this.connection.listen();
   }
 
@@ -203,13 +227,14 @@ export class TessalyClient {
   /**
    * Writes one message object exactly as given, for messages the typed methods
    * cannot express (params of any JSON shape, a notification-only method sent
-   * with an id). Give string ids made by `rawId()` so the reply is captured.
+   * with an id). Give ids made by `rawId()` (or no id) so that any reply is
+   * captured in `rawReplies`.
    * @param {object} message
    * @returns {Promise<void>}
    */
   sendRaw(message) { return this.writer.write(message); }
 
-  /** A fresh id for `sendRaw`, whose reply is kept in `rawReplies`. */
+  /** A fresh id for `sendRaw`; a reply to it is kept in `rawReplies`. */
   rawId() { return `${RAW_ID_PREFIX}${this.nextRawId++}`; }
 
   /**
@@ -221,15 +246,25 @@ export class TessalyClient {
    * @returns {Promise<ResponseMessage>}
    */
   requestRaw(method, params) {
-    const id = this.rawId();
-    const reply = new Promise((resolve, reject) => this.rawWaiters.set(id, { resolve, reject }));
-    const message = { jsonrpc: '2.0', id, method };
+    const message = { jsonrpc: '2.0', id: this.rawId(), method };
     if (params !== undefined) message.params = params;
+    return this.requestMessage(message);
+  }
+
+  /**
+   * Sends a complete request message as given, whose id came from `rawId()`,
+   * and resolves with the whole response message.
+   * @param {{ id: string }} message
+   * @returns {Promise<ResponseMessage>}
+   */
+  requestMessage(message) {
+    const reply = new Promise((resolve, reject) => this.rawWaiters.set(message.id, { resolve, reject }));
+    reply.catch(() => {}); // when the write itself fails, that error is the one reported
     return this.sendRaw(message).then(() => reply);
   }
 
   receiveRawReply(reply) {
-    this.rawReplies.set(reply.id, reply);
+    this.rawReplies.push(reply);
     const waiter = this.rawWaiters.get(reply.id);
     if (waiter) {
       this.rawWaiters.delete(reply.id);
@@ -246,7 +281,7 @@ export class TessalyClient {
  */
 export function startService(options = {}) {
   const binary = options.binary ?? DEFAULT_BINARY;
-  const child = spawn(binary, [], {
+  const child = spawn(binary, options.args ?? [], {
     cwd: options.cwd,
     stdio: ['pipe', 'pipe', 'pipe'],
   });

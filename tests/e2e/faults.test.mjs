@@ -1,0 +1,371 @@
+// Faults an editor extension's service meets in the field: killed mid-write,
+// two processes on one cache, a cache it may not write, a cache file deleted
+// or ruined between runs, a client that stops reading, and clients that send
+// too much. Correct answers are those of a fresh service with an in-memory
+// cache on the same input.
+
+import assert from 'node:assert/strict';
+import { once } from 'node:events';
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import {
+  CACHE_FILE, INITIALIZED, peakRssKiB, quote, rows, scratch, sqlite, start, tamperParams, unprivileged,
+} from './helpers.mjs';
+
+const MiB = 1024 * 1024;
+const BODY_LIMIT = 64 * MiB;
+
+/** Source text number i: a ZzFX call, an audio file and a Tone synth, so every file has findings. */
+function sourceText(i) {
+  return [
+    `// sound bank ${i}`,
+    `const bank${i} = [${i % 3}, .05, ${200 + i}, , .1];`,
+    `export function play${i}() { zzfx(...bank${i}); zzfx(${i}, 0, ${i * 2.5}); }`,
+    `export const clip${i} = new Audio('sfx/clip-${i}.wav');`,
+    `new Tone.Synth().toDestination().triggerAttackRelease('C${i % 8}', '8n');`,
+    '',
+  ].join('\n');
+}
+
+/** A workspace of `count` source files in a few folders, and a storage directory beside it. */
+function workspace(t, count) {
+  const dir = scratch(t);
+  const root = join(dir, 'ws');
+  const files = [];
+  for (let i = 0; i < count; i++) {
+    const folder = join(root, `part${i % 7}`);
+    mkdirSync(folder, { recursive: true });
+    const path = join(folder, `bank${i}.js`);
+    const text = sourceText(i);
+    writeFileSync(path, text);
+    files.push({ path, uri: pathToFileURL(path).href, text });
+  }
+  const cache = join(dir, 'cache');
+  return { dir, root, rootUri: pathToFileURL(root).href, files, cache, db: join(cache, CACHE_FILE) };
+}
+
+/** What a fresh service answers from its in-memory cache: the scan of every file and its findings. */
+async function reference(t, ws) {
+  const service = start(t);
+  const { matches } = await service.scan({ candidates: ws.files.map((f) => f.uri) });
+  const findings = new Map();
+  for (const file of ws.files) findings.set(file.uri, (await service.parse({ uri: file.uri, text: file.text })).findings);
+  await service.shutdown();
+  return { matches: byUri(matches), findings };
+}
+
+function byUri(matches) {
+  return [...matches].sort((a, b) => (a.uri < b.uri ? -1 : 1));
+}
+
+async function until(condition, what) {
+  for (let i = 0; i < 2000; i++) {
+    if (await condition()) return;
+    await sleep(5);
+  }
+  throw new Error(`gave up waiting for ${what}`);
+}
+
+/** Rows the CLI can read now; 0 while the service holds a write lock. */
+function countRows(db, table) {
+  try {
+    return Number(sqlite(db, `SELECT count(*) FROM ${table}`));
+  } catch {
+    return 0;
+  }
+}
+
+function assertIntact(db) {
+  assert.equal(sqlite(db, 'PRAGMA integrity_check'), 'ok');
+}
+
+/** Every file whose row says it has findings has exactly the correct ones stored, in order. */
+function assertStoredFindingsCorrect(db, ws, expected) {
+  const fresh = rows(db, 'SELECT path FROM files WHERE has_findings = 1').map((r) => r.path);
+  for (const path of fresh) {
+    const file = ws.files.find((f) => f.path === path);
+    const stored = rows(db, `SELECT id FROM findings WHERE file_path = ${quote(path)} ORDER BY rowid`).map((r) => r.id);
+    assert.deepEqual(stored, expected.findings.get(file.uri).map((f) => f.id), path);
+  }
+  return fresh.length;
+}
+
+/** The scan of the workspace and the parses of every `step`-th file are answered as a fresh service would. */
+async function assertAnswersCorrect(service, ws, expected, step = 1) {
+  assert.deepEqual(byUri((await service.scan({})).matches), expected.matches);
+  for (const file of ws.files.filter((_, i) => i % step === 0)) {
+    const { findings } = await service.parse({ uri: file.uri, text: file.text });
+    assert.deepEqual(findings, expected.findings.get(file.uri), file.path);
+  }
+}
+
+/** Only the cache's own diagnostics may appear on stderr. */
+function assertOnlyDbErrors(service) {
+  for (const line of service.stderrLines) assert.match(line, /^tessaly-service: db error \(/);
+}
+
+describe('killed with SIGKILL, then restarted on the same cache', () => {
+  test('during a scan', async (t) => {
+    const ws = workspace(t, 800);
+    const expected = await reference(t, ws);
+    const victim = start(t);
+    assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+    let answered = false;
+    victim.scan({}).then(() => { answered = true; }, () => {});
+    // Kill soon after the scan has started writing: a journal exists or rows are visible.
+    await until(() => answered || existsSync(`${ws.db}-journal`) || existsSync(`${ws.db}-wal`) || countRows(ws.db, 'files') > 0,
+      'the scan to start writing');
+    await sleep(15);
+    await victim.kill();
+    t.diagnostic(answered ? 'the scan had already been answered when the kill came' : 'killed in the middle of the scan');
+
+    const after = start(t);
+    assert.deepEqual(await after.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+    await assertAnswersCorrect(after, ws, expected, 20);
+    assert.deepEqual(await after.shutdown(), { code: 0, signal: null });
+    assertIntact(ws.db);
+    assert.equal(countRows(ws.db, 'files'), ws.files.length);
+    assertStoredFindingsCorrect(ws.db, ws, expected);
+  });
+
+  test('during parses', async (t) => {
+    const ws = workspace(t, 300);
+    const expected = await reference(t, ws);
+    const victim = start(t);
+    assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+    let answered = 0;
+    for (const file of ws.files) victim.parse({ uri: file.uri, text: file.text }).then(() => { answered++; }, () => {});
+    await until(() => answered >= 20, 'the first parses to be answered');
+    await victim.kill();
+    t.diagnostic(`killed after ${answered} of ${ws.files.length} parses were answered`);
+
+    const after = start(t);
+    assert.deepEqual(await after.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+    // Recovery happens on the service's first read; then every stored row must be whole.
+    await after.parse({ uri: 'untitled:probe', text: '' });
+    assertIntact(ws.db);
+    const stored = assertStoredFindingsCorrect(ws.db, ws, expected);
+    assert.ok(stored >= 20, `${stored} files kept their findings`);
+    await assertAnswersCorrect(after, ws, expected);
+    assert.deepEqual(await after.shutdown(), { code: 0, signal: null });
+  });
+});
+
+test('two services on one storage directory at once both answer correctly', async (t) => {
+  const ws = workspace(t, 200);
+  const expected = await reference(t, ws);
+  const services = [start(t), start(t)];
+  for (const s of services) {
+    assert.deepEqual(await s.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+  }
+  // Both work at once, over the same files, in opposite orders.
+  const work = services.map(async (service, n) => {
+    const files = n === 0 ? ws.files : [...ws.files].reverse();
+    const answers = await Promise.all([
+      service.scan({}),
+      ...files.map((file) => service.parse({ uri: file.uri, text: file.text })),
+      service.scan({}),
+    ]);
+    assert.deepEqual(byUri(answers[0].matches), expected.matches);
+    assert.deepEqual(byUri(answers.at(-1).matches), expected.matches);
+    answers.slice(1, -1).forEach((answer, i) => assert.deepEqual(answer.findings, expected.findings.get(files[i].uri)));
+  });
+  await Promise.all(work);
+  // And again, now that the other has filled the cache.
+  for (const s of services) await assertAnswersCorrect(s, ws, expected);
+  for (const s of services) {
+    assert.deepEqual(await s.shutdown(), { code: 0, signal: null });
+    assertOnlyDbErrors(s);
+  }
+  assertIntact(ws.db);
+  assertStoredFindingsCorrect(ws.db, ws, expected);
+});
+
+describe('a storage directory the service may not write', () => {
+  const wrapper = unprivileged();
+  const skip = wrapper?.unavailable ?? false;
+  // When the tests run as root the service runs as nobody, who may read the scratch folders but not write them.
+  const startUnprivileged = (t) => start(t, wrapper ?? {});
+  const readable = (path) => chmodSync(path, 0o755);
+  function lockDown(dir, file) {
+    if (file) chmodSync(file, 0o444);
+    chmodSync(dir, 0o555);
+  }
+
+  test('an empty read-only directory degrades to memory', { skip }, async (t) => {
+    const ws = workspace(t, 3);
+    const expected = await reference(t, ws);
+    readable(ws.dir);
+    mkdirSync(ws.cache);
+    lockDown(ws.cache);
+    const service = startUnprivileged(t);
+    const result = await service.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache });
+    assert.deepEqual(result, { ...INITIALIZED, degraded: true });
+    await assertAnswersCorrect(service, ws, expected);
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+    assert.equal(service.stderrLines.length, 1, service.stderrLines.join('\n'));
+    assert.match(service.stderrLines[0], /^tessaly-service: db error \(could not open on-disk cache\): ./);
+    assert.equal(existsSync(ws.db), false);
+  });
+
+  test('an existing cache in a read-only directory is read but not written', { skip }, async (t) => {
+    const ws = workspace(t, 3);
+    const expected = await reference(t, ws);
+    const [cached, other] = ws.files;
+    const writer = start(t);
+    await writer.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache });
+    await writer.parse({ uri: cached.uri, text: cached.text });
+    await writer.shutdown();
+    tamperParams(ws.db, cached.path, [4242]);
+    const before = readFileSync(ws.db);
+    readable(ws.dir);
+    lockDown(ws.cache, ws.db);
+
+    const service = startUnprivileged(t);
+    assert.deepEqual(await service.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+    const hit = await service.parse({ uri: cached.uri, text: cached.text });
+    assert.deepEqual(hit.findings.filter((f) => f.kind === 'zzfx.call').map((f) => f.payload.params), [[4242], [4242]],
+      'the stored findings are still read');
+    assert.deepEqual((await service.parse({ uri: other.uri, text: other.text })).findings, expected.findings.get(other.uri));
+    assert.deepEqual(byUri((await service.scan({})).matches), expected.matches);
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+    assertOnlyDbErrors(service);
+    assert.ok(service.stderrLines.length > 0, 'the failed writes are reported');
+    assert.deepEqual(readFileSync(ws.db), before, 'the file is untouched');
+  });
+});
+
+describe('the cache file changed between runs', () => {
+  const garbage = Buffer.from(Array.from({ length: 8192 }, (_, i) => (i * 131 + 7) % 256));
+  const cases = [
+    { name: 'deleted', damage: (db) => rmSync(db), degraded: false },
+    { name: 'emptied', damage: (db) => writeFileSync(db, ''), degraded: false },
+    { name: 'replaced by garbage', damage: (db) => writeFileSync(db, garbage), degraded: true },
+    {
+      name: 'replaced by garbage behind an SQLite header',
+      damage: (db) => writeFileSync(db, Buffer.concat([Buffer.from('SQLite format 3\0'), garbage])),
+      degraded: 'either',
+    },
+    { name: 'cut short', damage: (db) => writeFileSync(db, readFileSync(db).subarray(0, 6000)), degraded: 'either' },
+  ];
+  for (const { name, damage, degraded } of cases) {
+    test(name, async (t) => {
+      const ws = workspace(t, 4);
+      const expected = await reference(t, ws);
+      const first = start(t);
+      await first.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache });
+      await assertAnswersCorrect(first, ws, expected);
+      assert.deepEqual(await first.shutdown(), { code: 0, signal: null });
+
+      damage(ws.db);
+      const damaged = existsSync(ws.db) ? readFileSync(ws.db) : null;
+      const second = start(t);
+      const result = await second.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache });
+      if (degraded !== 'either') {
+        assert.deepEqual(result, degraded ? { ...INITIALIZED, degraded: true } : INITIALIZED);
+      }
+      await assertAnswersCorrect(second, ws, expected);
+      await assertAnswersCorrect(second, ws, expected); // now from whichever cache it uses
+      assert.deepEqual(await second.shutdown(), { code: 0, signal: null });
+      assertOnlyDbErrors(second);
+      if (result.degraded) assert.deepEqual(readFileSync(ws.db), damaged, 'an unusable file is left as it was');
+      if (degraded === true) {
+        assert.equal(second.stderrLines.length, 1);
+        assert.match(second.stderrLines[0],
+          /^tessaly-service: db error \(on-disk cache unusable \(schema init failed\), falling back to in-memory\): ./);
+      }
+      if (degraded === false) {
+        assert.deepEqual(second.stderrLines, []);
+        assertIntact(ws.db);
+      }
+    });
+  }
+});
+
+test('a closed stdout ends the service with status 1 and the write-error line', async (t) => {
+  const service = start(t);
+  service.child.stdout.destroy();
+  await service.sendRaw({ jsonrpc: '2.0', id: service.rawId(), method: 'document/parse', params: { uri: 'a.js', text: '' } });
+  const exit = await service.waitForExit(10000);
+  assert.deepEqual({ code: exit.code, signal: exit.signal }, { code: 1, signal: null });
+  assert.deepEqual(service.stderrLines, ['tessaly-service: write error: Broken pipe (os error 32)']);
+});
+
+describe('memory stays bounded', () => {
+  /** Samples the service's peak RSS until stopped; returns the largest reading in MiB. */
+  function watchPeak(pid) {
+    let peak = peakRssKiB(pid) ?? 0;
+    const timer = setInterval(() => { peak = Math.max(peak, peakRssKiB(pid) ?? 0); }, 5);
+    return () => {
+      clearInterval(timer);
+      peak = Math.max(peak, peakRssKiB(pid) ?? 0);
+      return peak / 1024;
+    };
+  }
+
+  /** Writes `chunk` until `total` bytes are sent or the service is gone; true when all was sent. */
+  async function pour(service, chunk, total) {
+    const stdin = service.child.stdin;
+    let gone = false;
+    service.exited.then(() => { gone = true; });
+    for (let sent = 0; sent < total && !gone; sent += chunk.length) {
+      if (!stdin.write(chunk)) await Promise.race([once(stdin, 'drain'), service.exited]);
+    }
+    return !gone;
+  }
+
+  test('a text that fills the 64 MiB body limit is answered', async (t) => {
+    const service = start(t);
+    await service.parse({ uri: 'warm-up.js', text: 'zzfx(1)' });
+    const baseline = peakRssKiB(service.pid) / 1024;
+    const id = service.rawId();
+    const uri = 'file:///big/song.js';
+    const message = (filler) => ({
+      jsonrpc: '2.0', id, method: 'document/parse', params: { uri, text: `/*${'x'.repeat(filler)}*/\nzzfx(...[1,,220])` },
+    });
+    const filler = BODY_LIMIT - Buffer.byteLength(JSON.stringify(message(0)));
+    const request = message(filler);
+    assert.equal(Buffer.byteLength(JSON.stringify(request)), BODY_LIMIT);
+
+    const reply = await service.requestMessage(request);
+    const peak = peakRssKiB(service.pid) / 1024;
+    t.diagnostic(`peak RSS ${peak.toFixed(0)} MiB after a ${BODY_LIMIT / MiB} MiB body (${baseline.toFixed(0)} MiB before)`);
+    assert.equal(reply.result.uri, uri);
+    assert.deepEqual(reply.result.findings.map((f) => [f.kind, f.range.start, f.byteRange.start]),
+      [['zzfx.call', { character: 0, line: 1 }, filler + 5]]);
+    // The body, its decoded text and a working copy or two: a small multiple of the body, not more.
+    assert.ok(peak - baseline < 6 * BODY_LIMIT / MiB, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB`);
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+  });
+
+  const floods = [
+    { name: 'header lines that never end the header block', first: '', chunk: 'X-Filler: 0123456789abcdef0123456789abcdef\r\n' },
+    { name: 'one header line that never ends', first: 'X-Endless: ', chunk: '0123456789abcdef' },
+    { name: 'a Content-Length followed by endless header lines', first: 'Content-Length: 2\r\n', chunk: 'X-Filler: 0123456789abcdef\r\n' },
+  ];
+  for (const { name, first, chunk } of floods) {
+    test(`a client that sends ${name}`, async (t) => {
+      const total = 160 * MiB;
+      const service = start(t);
+      await service.parse({ uri: 'warm-up.js', text: 'zzfx(1)' });
+      const baseline = peakRssKiB(service.pid) / 1024;
+      const stop = watchPeak(service.pid);
+      service.child.stdin.write(first);
+      const block = Buffer.from(chunk.repeat(Math.ceil(65536 / chunk.length)));
+      const sentAll = await pour(service, block, total);
+      const peak = stop();
+      service.child.stdin.end();
+      const exit = await service.waitForExit(30000);
+      t.diagnostic(`${sentAll ? 'read all of' : 'stopped reading within'} ${total / MiB} MiB; peak RSS ${peak.toFixed(0)} MiB `
+        + `(${baseline.toFixed(0)} MiB before); exit ${exit.code}; ${service.stderrLines.join(' ') || 'no stderr'}`);
+      assert.equal(exit.signal, null);
+      assert.ok(peak - baseline < 32, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB while ${total / MiB} MiB of headers came in`);
+      if (exit.code === 0) assert.deepEqual(service.stderrLines, []);
+      else assert.match(service.stderrLines.join('\n'), /^tessaly-service: framing error: .+$/);
+    });
+  }
+});

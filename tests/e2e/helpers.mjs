@@ -1,0 +1,84 @@
+// Shared fixtures of the end-to-end tests: the service under test, scratch
+// folders, the sqlite3 CLI as a second view of the cache file, and memory
+// readings of a running service.
+
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+import { startService } from '../../client/index.mjs';
+
+export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? 'build/tessaly-service');
+export const CACHE_FILE = 'tessaly-cache.sqlite';
+
+/** Starts the service for one test; it is killed when the test ends, if still running. */
+export function start(t, options = {}) {
+  const service = startService({ binary: SERVICE_BIN, ...options });
+  t.after(() => service.kill());
+  return service;
+}
+
+/** A fresh folder under the system temp folder, removed when the test ends, read-only parts included. */
+export function scratch(t, prefix = 'tessaly-e2e-') {
+  const dir = mkdtempSync(join(tmpdir(), prefix));
+  t.after(() => {
+    execFileSync('chmod', ['-R', 'u+rwX', dir]);
+    rmSync(dir, { recursive: true, force: true });
+  });
+  return dir;
+}
+
+/** Runs SQL on a database file through the sqlite3 CLI; returns its output, trimmed. */
+export function sqlite(db, sql) {
+  return execFileSync('sqlite3', ['-batch', db, sql], { encoding: 'utf8' }).trim();
+}
+
+/** Rows of a query as objects. */
+export function rows(db, sql) {
+  const out = execFileSync('sqlite3', ['-batch', '-json', db, sql], { encoding: 'utf8' }).trim();
+  return out === '' ? [] : JSON.parse(out);
+}
+
+/** An SQL string literal. */
+export function quote(text) {
+  return `'${text.replaceAll("'", "''")}'`;
+}
+
+/**
+ * Rewrites the params of every stored finding of a file, behind the service's
+ * back. A later answer that carries these params can only have come from the
+ * cache, since no analysis of the text produces them.
+ */
+export function tamperParams(db, path, params) {
+  sqlite(db, `UPDATE findings SET json = json_set(json, '$.payload.params', json(${quote(JSON.stringify(params))}))
+              WHERE file_path = ${quote(path)}`);
+  const changed = rows(db, `SELECT count(*) AS n FROM findings WHERE file_path = ${quote(path)}`)[0].n;
+  if (changed === 0) throw new Error(`no stored findings for ${path} to tamper with`);
+}
+
+/** Peak resident set size of a running process in KiB (VmHWM), or null once it is gone. */
+export function peakRssKiB(pid) {
+  try {
+    const match = /^VmHWM:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+    return match ? Number(match[1]) : null;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * How to run the service as an unprivileged user when the tests run as root,
+ * where permission bits do not stop writes: a setpriv wrapper. Returns null
+ * when the tests already run unprivileged, and { unavailable } when they run as
+ * root without setpriv.
+ */
+export function unprivileged() {
+  if (process.getuid() !== 0) return null;
+  const setpriv = ['/usr/bin/setpriv', '/bin/setpriv'].find((p) => existsSync(p));
+  if (!setpriv) return { unavailable: 'running as root and setpriv is missing' };
+  return { binary: setpriv, args: ['--reuid=65534', '--regid=65534', '--clear-groups', SERVICE_BIN] };
+}
+
+/** The capabilities and version every initialize answer carries. */
+export const INITIALIZED = { capabilities: { incremental: true, parse: true, scan: true }, version: '0.1.0' };
