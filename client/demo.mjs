@@ -11,6 +11,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { startService } from './index.mjs';
 
 const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth', 'tone.synth'];
 
 function parseArguments(argv) {
   const options = { folder: join(repoRoot, 'examples/game'), binary: join(repoRoot, 'build/tessaly-service') };
@@ -50,7 +51,7 @@ function sourceText(file, range) {
 
 /** Source text on one line, squeezed and cut to `max` characters. */
 function snippet(file, range, max = 44) {
-  const flat = sourceText(file, range).replace(/\s+/g, ' ').trim();
+  const flat = sourceText(file, range).replace(/\s+/g, ' ').replace(/([[({]) /g, '$1').replace(/ ([\])}])/g, '$1').trim();
   return flat.length > max ? `${flat.slice(0, max - 1)}…` : flat;
 }
 
@@ -66,16 +67,45 @@ function formatNumber(value) {
 function describeVariable(file, varRef) {
   if (!varRef.defUri) return `${varRef.name} (no top-level declaration found)`;
   if (!varRef.defRange) return `${varRef.name} (declared without a value)`;
-  return `${varRef.name} = ${snippet(file, varRef.defRange, 34)} (line ${varRef.defRange.start.line + 1})`;
+  return `${varRef.name} (declared on line ${varRef.defRange.start.line + 1}): ${snippet(file, varRef.defRange, 30)}`;
+}
+
+/** The top-level, comma-separated arguments of a call, as source text. */
+function splitArguments(text) {
+  const parts = [];
+  let depth = 0;
+  let current = '';
+  for (const ch of text) {
+    if ('([{'.includes(ch)) depth++;
+    if (')]}'.includes(ch)) depth--;
+    if (ch === ',' && depth === 0) {
+      parts.push(current.trim());
+      current = '';
+    } else {
+      current += ch;
+    }
+  }
+  parts.push(current.trim());
+  return parts.filter((part) => part !== '');
+}
+
+const NUMBER_LITERAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
+
+function describeZzfx(file, p) {
+  if (p.varRef) return `params from ${describeVariable(file, p.varRef)}`;
+  const args = sourceText(file, p.argRange);
+  if (p.params.length === 0) return `no numeric params in (${snippet(file, p.argRange)})`;
+  const values = `params ${p.params.map(formatNumber).join(', ')}`;
+  // Only number literals are read; say which arguments were left out, so the list is not mistaken for the call.
+  const skipped = args.trim().startsWith('...') ? [] : splitArguments(args).filter((a) => !NUMBER_LITERAL.test(a));
+  return skipped.length ? `${values} (not literals, skipped: ${skipped.join('; ')})` : values;
 }
 
 function describe(file, finding) {
   const p = finding.payload;
   switch (finding.kind) {
     case 'zzfx.call':
-      if (p.varRef) return `params from ${describeVariable(file, p.varRef)}`;
-      if (p.params.length === 0) return `no numeric params in (${snippet(file, p.argRange)})`;
-      return `params ${p.params.map(formatNumber).join(', ')}`;
+      return describeZzfx(file, p);
     case 'zzfxm.song':
       if (p.varRef) return `song from ${describeVariable(file, p.varRef)}`;
       return `inline song ${snippet(file, p.argRange)}`;
@@ -84,7 +114,7 @@ function describe(file, finding) {
     case 'wad.synth':
       if (p.varRef) return `settings from ${describeVariable(file, p.varRef)}`;
       if (p.unresolved) return `settings not recognised: ${snippet(file, p.argRange)}`;
-      return `oscillator ${snippet(file, p.argRange)}`;
+      return `inline settings ${snippet(file, p.argRange, 50)}`;
     case 'tone.synth': {
       const synth = p.voiceType ? `${p.synthType} of ${p.voiceType}` : p.synthType;
       if (p.varRef) return `${synth}, note from ${describeVariable(file, p.varRef)}`;
@@ -130,7 +160,8 @@ async function main() {
     const init = await service.initialize({ workspaceRoot: pathToFileURL(options.folder).href, storageUri: storage });
     console.log(`tessaly-service ${init.version}`);
     console.log(`workspace  ${options.folder}`);
-    console.log(`cache      ${join(storage, 'tessaly-cache.sqlite')}${init.degraded ? '  (unusable: fell back to memory)' : ''}`);
+    const cacheNote = init.degraded ? 'unusable, the service fell back to memory' : 'temporary, removed at the end';
+    console.log(`cache      ${join(storage, 'tessaly-cache.sqlite')} (${cacheNote})`);
 
     const { matches } = await service.scan({});
     const files = [];
@@ -152,7 +183,7 @@ async function main() {
       files.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
 
     const rows = [];
-    const kinds = new Map();
+    const kinds = new Map(KINDS.map((kind) => [kind, 0]));
     for (const file of files) {
       for (const finding of file.findings) {
         rows.push([file.name, human(finding.range.start), finding.kind, describe(file, finding)]);
@@ -168,7 +199,7 @@ async function main() {
       console.log();
       printTable(['File', 'Line:Col', 'Kind', 'Details'], rows);
       console.log();
-      const counts = [...kinds].map(([kind, count]) => `${count} ${kind}`).join(', ');
+      const counts = [...kinds].filter(([, count]) => count > 0).map(([kind, count]) => `${count} ${kind}`).join(', ');
       console.log(`${plural(rows.length, 'finding')}: ${counts}.`);
     }
   } finally {

@@ -2,12 +2,14 @@
 // that cannot start, and the demo built on it.
 
 import assert from 'node:assert/strict';
-import { chmodSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { chmodSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { startService } from '../../client/index.mjs';
-import { scratch } from './helpers.mjs';
+import { SERVICE_BIN, scratch } from './helpers.mjs';
 
 test('shutdown kills a service that does not end in time', async (t) => {
   const hung = join(scratch(t), 'hung.sh');
@@ -24,4 +26,53 @@ test('a binary that cannot start rejects requests instead of hanging', async (t)
   const exit = await service.exited;
   assert.equal(exit.error.code, 'ENOENT');
   assert.match(service.stderrLines[0], /^client: could not start .*missing: /);
+});
+
+function runDemo(...args) {
+  return execFileSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
+}
+
+test('the demo shows the example game\'s findings in an aligned table', () => {
+  const out = runDemo();
+  assert.match(out, /^workspace {2}.*examples\/game$/m);
+  assert.match(out, new RegExp(`^cache {6}${tmpdir()}/tessaly-demo-\\w+/\\.tessaly-cache/tessaly-cache\\.sqlite \\(temporary`, 'm'));
+  assert.match(out, /^workspace\/scan listed 8 files; the pre-filter flagged 6 \(hasCandidate\)\.$/m);
+  // Files without "zzfx" or a file name are parsed too, and some hold findings.
+  assert.match(out, /^src\/synths\.ts +no +7$/m);
+  assert.match(out, /^src\/levels\.ts +no +0$/m);
+  for (const row of [
+    /^src\/sfx\.js +10:3 +zzfx\.call +params from jumpSound \(declared on line 5\): \[1\.5, \.05, 270, /m,
+    /^src\/sfx\.js +16:18 +zzfx\.call +params 1, 0\.05, 0\.01, 0\.1, 0\.2 \(not literals, skipped: 880 \+ combo \* 40\)$/m,
+    /^src\/ui\/Hud\.tsx +26:69 +zzfx\.call +params from clickSound/m, // column 69 in UTF-16 units, byte 73
+    /^src\/main\.ts +46:3 +zzfx\.call +params from tick \(no top-level declaration found\)$/m,
+    /^src\/music\.js +23:24 +zzfxm\.song +song from nightTheme \(declared on line 10\): \[instruments, /m,
+    /^src\/assets\.js +32:15 +audio\.file +file https:\/\/cdn\.example\.com\/moonlit\/owl-hoot\.mp3$/m,
+    /^src\/synths\.ts +14:3 +tone\.synth +PolySynth of FMSynth plays \['C5', 'E5', 'G5'\], '8n'$/m,
+    /^src\/synths\.ts +18:3 +tone\.synth +Synth, note from bonusNote \(declared on line 4\): 'E5'$/m,
+    /^src\/synths\.ts +31:21 +wad\.synth +inline settings \{source: 'square', volume: \.3, env: \{hold: \.04\}\}$/m,
+    /^src\/synths\.ts +32:23 +wad\.synth +settings not recognised: makeWobble\(4\)$/m,
+  ]) assert.match(out, row);
+  assert.match(out, /^24 findings: 8 zzfx\.call, 2 zzfxm\.song, 7 audio\.file, 3 wad\.synth, 4 tone\.synth\.$/m);
+
+  const lines = out.split('\n');
+  const header = lines.findIndex((line) => line.startsWith('File ') && line.includes('Kind'));
+  const table = lines.slice(header, lines.indexOf('', header));
+  assert.equal(table.length, 2 + 24);
+  for (const column of ['Line:Col', 'Kind', 'Details']) {
+    const at = table[0].indexOf(column);
+    for (const line of table.slice(2)) assert.match(line.slice(at - 2, at), /^ {2}$/, `${column} column in: ${line}`);
+    for (const line of table.slice(2)) assert.notEqual(line[at], ' ', `${column} column in: ${line}`);
+  }
+});
+
+test('the demo runs on a folder given to it and leaves no cache there', (t) => {
+  const folder = join(scratch(t), 'my game');
+  mkdirSync(join(folder, 'src'), { recursive: true });
+  writeFileSync(join(folder, 'src', 'beep.js'), 'export const beep = () => zzfx(1, 2);\n');
+  writeFileSync(join(folder, 'quiet.ts'), 'export {};\n');
+  const out = runDemo(folder);
+  assert.match(out, /^workspace\/scan listed 2 files; the pre-filter flagged 1 \(hasCandidate\)\.$/m);
+  assert.match(out, /^src\/beep\.js +1:27 +zzfx\.call +params 1, 2$/m);
+  assert.match(out, /^1 finding: 1 zzfx\.call\.$/m);
+  assert.deepEqual(readdirSync(folder).sort(), ['quiet.ts', 'src']);
 });

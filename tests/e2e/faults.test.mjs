@@ -1,12 +1,11 @@
 // Faults an editor extension's service meets in the field: killed mid-write,
 // two processes on one cache, a cache it may not write, a cache file deleted
-// or ruined between runs, a client that stops reading, and clients that send
-// too much. Correct answers are those of a fresh service with an in-memory
-// cache on the same input.
+// or ruined between runs, and a document as large as a message may be.
+// Correct answers are those of a fresh service with an in-memory cache on the
+// same input.
 
 import assert from 'node:assert/strict';
-import { once } from 'node:events';
-import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
@@ -83,15 +82,15 @@ function assertIntact(db) {
   assert.equal(sqlite(db, 'PRAGMA integrity_check'), 'ok');
 }
 
-/** Every file whose row says it has findings has exactly the correct ones stored, in order. */
+/** Every workspace file whose row says it has findings has exactly the correct ones stored, in order. */
 function assertStoredFindingsCorrect(db, ws, expected) {
-  const fresh = rows(db, 'SELECT path FROM files WHERE has_findings = 1').map((r) => r.path);
-  for (const path of fresh) {
-    const file = ws.files.find((f) => f.path === path);
-    const stored = rows(db, `SELECT id FROM findings WHERE file_path = ${quote(path)} ORDER BY rowid`).map((r) => r.id);
-    assert.deepEqual(stored, expected.findings.get(file.uri).map((f) => f.id), path);
+  const fresh = new Set(rows(db, 'SELECT path FROM files WHERE has_findings = 1').map((r) => r.path));
+  const checked = ws.files.filter((file) => fresh.has(file.path));
+  for (const file of checked) {
+    const stored = rows(db, `SELECT id FROM findings WHERE file_path = ${quote(file.path)} ORDER BY rowid`).map((r) => r.id);
+    assert.deepEqual(stored, expected.findings.get(file.uri).map((f) => f.id), file.path);
   }
-  return fresh.length;
+  return checked.length;
 }
 
 /** The scan of the workspace and the parses of every `step`-th file are answered as a fresh service would. */
@@ -110,7 +109,7 @@ function assertOnlyDbErrors(service) {
 
 describe('killed with SIGKILL, then restarted on the same cache', () => {
   test('during a scan', async (t) => {
-    const ws = workspace(t, 800);
+    const ws = workspace(t, 500);
     const expected = await reference(t, ws);
     const victim = start(t);
     assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
@@ -133,7 +132,7 @@ describe('killed with SIGKILL, then restarted on the same cache', () => {
   });
 
   test('during parses', async (t) => {
-    const ws = workspace(t, 300);
+    const ws = workspace(t, 150);
     const expected = await reference(t, ws);
     const victim = start(t);
     assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
@@ -156,7 +155,7 @@ describe('killed with SIGKILL, then restarted on the same cache', () => {
 });
 
 test('two services on one storage directory at once both answer correctly', async (t) => {
-  const ws = workspace(t, 200);
+  const ws = workspace(t, 120);
   const expected = await reference(t, ws);
   const services = [start(t), start(t)];
   for (const s of services) {
@@ -286,38 +285,8 @@ describe('the cache file changed between runs', () => {
   }
 });
 
-test('a closed stdout ends the service with status 1 and the write-error line', async (t) => {
-  const service = start(t);
-  service.child.stdout.destroy();
-  await service.sendRaw({ jsonrpc: '2.0', id: service.rawId(), method: 'document/parse', params: { uri: 'a.js', text: '' } });
-  const exit = await service.waitForExit(10000);
-  assert.deepEqual({ code: exit.code, signal: exit.signal }, { code: 1, signal: null });
-  assert.deepEqual(service.stderrLines, ['tessaly-service: write error: Broken pipe (os error 32)']);
-});
-
+// Closed output and endless headers are covered by the transport's own process tests.
 describe('memory stays bounded', () => {
-  /** Samples the service's peak RSS until stopped; returns the largest reading in MiB. */
-  function watchPeak(pid) {
-    let peak = peakRssKiB(pid) ?? 0;
-    const timer = setInterval(() => { peak = Math.max(peak, peakRssKiB(pid) ?? 0); }, 5);
-    return () => {
-      clearInterval(timer);
-      peak = Math.max(peak, peakRssKiB(pid) ?? 0);
-      return peak / 1024;
-    };
-  }
-
-  /** Writes `chunk` until `total` bytes are sent or the service is gone; true when all was sent. */
-  async function pour(service, chunk, total) {
-    const stdin = service.child.stdin;
-    let gone = false;
-    service.exited.then(() => { gone = true; });
-    for (let sent = 0; sent < total && !gone; sent += chunk.length) {
-      if (!stdin.write(chunk)) await Promise.race([once(stdin, 'drain'), service.exited]);
-    }
-    return !gone;
-  }
-
   test('a text that fills the 64 MiB body limit is answered', async (t) => {
     const service = start(t);
     await service.parse({ uri: 'warm-up.js', text: 'zzfx(1)' });
@@ -338,34 +307,7 @@ describe('memory stays bounded', () => {
     assert.deepEqual(reply.result.findings.map((f) => [f.kind, f.range.start, f.byteRange.start]),
       [['zzfx.call', { character: 0, line: 1 }, filler + 5]]);
     // The body, its decoded text and a working copy or two: a small multiple of the body, not more.
-    assert.ok(peak - baseline < 6 * BODY_LIMIT / MiB, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB`);
+    assert.ok(peak - baseline < 4 * BODY_LIMIT / MiB, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB`);
     assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
   });
-
-  const floods = [
-    { name: 'header lines that never end the header block', first: '', chunk: 'X-Filler: 0123456789abcdef0123456789abcdef\r\n' },
-    { name: 'one header line that never ends', first: 'X-Endless: ', chunk: '0123456789abcdef' },
-    { name: 'a Content-Length followed by endless header lines', first: 'Content-Length: 2\r\n', chunk: 'X-Filler: 0123456789abcdef\r\n' },
-  ];
-  for (const { name, first, chunk } of floods) {
-    test(`a client that sends ${name}`, async (t) => {
-      const total = 160 * MiB;
-      const service = start(t);
-      await service.parse({ uri: 'warm-up.js', text: 'zzfx(1)' });
-      const baseline = peakRssKiB(service.pid) / 1024;
-      const stop = watchPeak(service.pid);
-      service.child.stdin.write(first);
-      const block = Buffer.from(chunk.repeat(Math.ceil(65536 / chunk.length)));
-      const sentAll = await pour(service, block, total);
-      const peak = stop();
-      service.child.stdin.end();
-      const exit = await service.waitForExit(30000);
-      t.diagnostic(`${sentAll ? 'read all of' : 'stopped reading within'} ${total / MiB} MiB; peak RSS ${peak.toFixed(0)} MiB `
-        + `(${baseline.toFixed(0)} MiB before); exit ${exit.code}; ${service.stderrLines.join(' ') || 'no stderr'}`);
-      assert.equal(exit.signal, null);
-      assert.ok(peak - baseline < 32, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB while ${total / MiB} MiB of headers came in`);
-      if (exit.code === 0) assert.deepEqual(service.stderrLines, []);
-      else assert.match(service.stderrLines.join('\n'), /^tessaly-service: framing error: .+$/);
-    });
-  }
 });

@@ -4,6 +4,7 @@
 // cache hit can return the tampered params.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, symlinkSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -79,7 +80,7 @@ describe('initialize', () => {
       const dir = scratch(t);
       writeFileSync(join(dir, 'file'), 'not a directory');
       const service = start(t);
-      const result = await service.initialize({ workspaceRoot: 'file:///w', storageUri: cacheDir(dir) });
+      const result = await service.initialize({ workspaceRoot: 'file:///w', storageUri: storage(dir) });
       assert.deepEqual(result, { ...INITIALIZED, degraded: true });
       assert.deepEqual(Object.keys(result), ['capabilities', 'degraded', 'version']);
       // The memory cache works like the file: a repeated parse is answered the same.
@@ -225,7 +226,7 @@ describe('document/parse and document/didChange with the cache', () => {
     symlinkSync(dated, join(dir, 'link.js'));
     const ancient = join(dir, 'ancient.js');
     writeFileSync(ancient, '');
-    utimesSync(ancient, -5.5, -5.5);
+    execFileSync('touch', ['-d', '@-5.5', ancient]); // utimesSync would take a negative time as now
     const cases = [
       { name: 'dated.js', mtime: 1700000000 },
       { name: 'link.js', mtime: 1700000000 },
