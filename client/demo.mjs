@@ -167,7 +167,13 @@ async function main() {
     const files = [];
     for (const match of matches) {
       const path = uriToPath(match.uri);
-      const text = readFileSync(path, 'utf8');
+      let text;
+      try {
+        text = readFileSync(path, 'utf8');
+      } catch (error) {
+        console.error(`demo: skipping ${path}: ${error.message}`);
+        continue;
+      }
       const { findings } = await service.parse({ uri: match.uri, text });
       files.push({ match, name: relative(options.folder, path), text, lineStarts: lineStarts(text), findings });
     }
@@ -176,11 +182,22 @@ async function main() {
     const flagged = files.filter((f) => f.match.hasCandidate).length;
     console.log();
     console.log(`workspace/scan listed ${plural(files.length, 'file')}; the pre-filter flagged ${flagged} (hasCandidate).`);
+    if (files.length === 0) {
+      console.log('It lists .ts, .tsx, .js, .jsx, .mjs and .cjs files outside node_modules, .git, dist, build and the like.');
+      return 0;
+    }
     console.log('document/parse was sent for every listed file, flagged or not: the pre-filter');
     console.log('looks only for "zzfx" and audio file names, so Tone.js and Wad code is not flagged.');
-    console.log();
-    printTable(['File', 'Flagged', 'Findings'],
-      files.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
+
+    // A large workspace lists only the files that matter here.
+    const shown = files.length <= 20 ? files : files.filter((f) => f.match.hasCandidate || f.findings.length > 0);
+    if (shown.length > 0) {
+      console.log();
+      printTable(['File', 'Flagged', 'Findings'],
+        shown.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
+      const rest = files.length - shown.length;
+      if (rest > 0) console.log(`(and ${plural(rest, 'more file')}, neither flagged nor holding findings)`);
+    }
 
     const rows = [];
     const kinds = new Map(KINDS.map((kind) => [kind, 0]));
@@ -193,15 +210,15 @@ async function main() {
     console.log();
     if (rows.length === 0) {
       console.log('No audio code found.');
-    } else {
-      console.log('Findings (Line:Col is where the call or new expression starts; both count from 1,');
-      console.log('columns in UTF-16 code units as editors count them):');
-      console.log();
-      printTable(['File', 'Line:Col', 'Kind', 'Details'], rows);
-      console.log();
-      const counts = [...kinds].filter(([, count]) => count > 0).map(([kind, count]) => `${count} ${kind}`).join(', ');
-      console.log(`${plural(rows.length, 'finding')}: ${counts}.`);
+      return 0;
     }
+    console.log('Findings (Line:Col is where the call or new expression starts; both count from 1,');
+    console.log('columns in UTF-16 code units as editors count them):');
+    console.log();
+    printTable(['File', 'Line:Col', 'Kind', 'Details'], rows);
+    console.log();
+    const counts = [...kinds].filter(([, count]) => count > 0).map(([kind, count]) => `${count} ${kind}`).join(', ');
+    console.log(`${plural(rows.length, 'finding')}: ${counts}.`);
   } finally {
     const exit = await service.shutdown();
     rmSync(scratch, { recursive: true, force: true });
