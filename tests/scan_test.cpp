@@ -9,6 +9,7 @@
 #include "scan.h"
 
 using tessaly_service::has_audio_candidate;
+using tessaly_service::ScanLevel;
 
 namespace {
 
@@ -49,6 +50,8 @@ bool reference_candidate(std::string_view text) {
   }
   return false;
 }
+
+constexpr ScanLevel kLevels[] = {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512};
 
 struct Case {
   const char* label;
@@ -110,6 +113,9 @@ TEST(Scan, Cases) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(has_audio_candidate(c.text), c.expected) << c.label;
+    for (ScanLevel level : kLevels) {
+      EXPECT_EQ(has_audio_candidate(c.text, level), c.expected) << c.label << " level " << static_cast<int>(level);
+    }
     EXPECT_EQ(reference_candidate(c.text), c.expected) << "reference: " << c.label;
   }
 }
@@ -133,7 +139,10 @@ TEST(Scan, AgreesWithTheLoweredCopyWalkOnRandomTexts) {
     }
     const bool expected = reference_candidate(text);
     found += expected;
-    ASSERT_EQ(has_audio_candidate(text), expected) << "text: " << testing::PrintToString(text);
+    for (ScanLevel level : kLevels) {
+      ASSERT_EQ(has_audio_candidate(text, level), expected)
+          << "level " << static_cast<int>(level) << " text: " << testing::PrintToString(text);
+    }
   }
   // Both answers must be well represented for the comparison to mean anything.
   EXPECT_GT(found, 4000);
@@ -148,7 +157,10 @@ TEST(Scan, EveryOffsetAndTextEnd) {
     for (std::size_t offset = 0; offset < 70; ++offset) {
       for (const char* tail : {"", " ", "\n", "*/"}) {
         const std::string text = std::string(offset, 'q') + snippet + tail;
-        ASSERT_EQ(has_audio_candidate(text), reference_candidate(text)) << testing::PrintToString(text);
+        for (ScanLevel level : kLevels) {
+          ASSERT_EQ(has_audio_candidate(text, level), reference_candidate(text))
+              << "level " << static_cast<int>(level) << " text: " << testing::PrintToString(text);
+        }
       }
     }
   }
