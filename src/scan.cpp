@@ -1,5 +1,6 @@
 #include "scan.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -142,14 +143,28 @@ struct Sse2Finder {
 // pairs wa we mp m4 og aa fl (extensions) or zf (zzfx). Pair membership is a
 // nibble-table lookup per byte: bit k of first(b1) & second(b2) is set exactly
 // when (b1, b2) is pair k, since each pair bit names one byte on each side.
-constexpr char kPairFirstLow[16] = {0, 0x20, 0, 0, 0, 0, 0x40, 0x03, 0, 0, static_cast<char>(0x80), 0, 0, 0x0C, 0, 0x10};
-constexpr char kPairFirstHigh[16] = {0, 0, 0, 0, 0, 0, 0x7C, static_cast<char>(0x83), 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr char kPairSecondLow[16] = {0x04, 0x21, 0, 0, 0x08, 0x02, static_cast<char>(0x80), 0x10, 0, 0, 0, 0, 0x40, 0, 0, 0};
-constexpr char kPairSecondHigh[16] = {0, 0, 0, 0x08, 0, 0, static_cast<char>(0xF3), 0x04, 0, 0, 0, 0, 0, 0, 0, 0};
+using NibbleTable = std::array<unsigned char, 16>;
+constexpr NibbleTable kPairFirstLow = {0, 0x20, 0, 0, 0, 0, 0x40, 0x03, 0, 0, 0x80, 0, 0, 0x0C, 0, 0x10};
+constexpr NibbleTable kPairFirstHigh = {0, 0, 0, 0, 0, 0, 0x7C, 0x83, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr NibbleTable kPairSecondLow = {0x04, 0x21, 0, 0, 0x08, 0x02, 0x80, 0x10, 0, 0, 0, 0, 0x40, 0, 0, 0};
+constexpr NibbleTable kPairSecondHigh = {0, 0, 0, 0x08, 0, 0, 0xF3, 0x04, 0, 0, 0, 0, 0, 0, 0, 0};
 
-__attribute__((target("avx2"))) inline __m256i nibble_table(const char (&t)[16]) {
-  const __m128i half = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
-  return _mm256_broadcastsi128_si256(half);
+/// A table repeated in each 16-byte lane of a 64-byte vector (byte shuffles look up per lane).
+struct alignas(64) LaneTable {
+  unsigned char bytes[64];
+};
+constexpr LaneTable in_every_lane(const NibbleTable& t) {
+  LaneTable wide{};
+  for (std::size_t i = 0; i < 64; ++i) wide.bytes[i] = t[i % 16];
+  return wide;
+}
+constexpr LaneTable kFirstLow = in_every_lane(kPairFirstLow);
+constexpr LaneTable kFirstHigh = in_every_lane(kPairFirstHigh);
+constexpr LaneTable kSecondLow = in_every_lane(kPairSecondLow);
+constexpr LaneTable kSecondHigh = in_every_lane(kPairSecondHigh);
+
+__attribute__((target("avx2"))) inline __m256i nibble_table(const LaneTable& t) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(t.bytes));
 }
 
 /// The pair bits of each byte (lowered), by its two nibbles.
@@ -163,8 +178,8 @@ __attribute__((target("avx2"))) inline __m256i pair_bits(__m256i bytes, __m256i 
 struct Avx2Finder {
   __attribute__((target("avx2"))) static std::size_t next_code_event(Bytes p, std::size_t i, std::size_t n) {
     const __m256i case_bit = _mm256_set1_epi8(0x20);
-    const __m256i first_low = nibble_table(kPairFirstLow), first_high = nibble_table(kPairFirstHigh);
-    const __m256i second_low = nibble_table(kPairSecondLow), second_high = nibble_table(kPairSecondHigh);
+    const __m256i first_low = nibble_table(kFirstLow), first_high = nibble_table(kFirstHigh);
+    const __m256i second_low = nibble_table(kSecondLow), second_high = nibble_table(kSecondHigh);
     for (; i + 34 <= n; i += 32) {
       const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
       const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
@@ -199,9 +214,7 @@ struct Avx2Finder {
 // AVX-512BW: the AVX2 test on 64 positions at a time, straight into mask registers.
 #define TESSALY_AVX512 __attribute__((target("avx512f,avx512bw")))
 
-TESSALY_AVX512 inline __m512i nibble_table512(const char (&t)[16]) {
-  return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t)));
-}
+TESSALY_AVX512 inline __m512i nibble_table512(const LaneTable& t) { return _mm512_load_si512(t.bytes); }
 
 TESSALY_AVX512 inline __m512i pair_bits512(__m512i bytes, __m512i low_table, __m512i high_table) {
   const __m512i low_nibble = _mm512_set1_epi8(0x0F);
@@ -213,8 +226,8 @@ TESSALY_AVX512 inline __m512i pair_bits512(__m512i bytes, __m512i low_table, __m
 struct Avx512Finder {
   TESSALY_AVX512 static std::size_t next_code_event(Bytes p, std::size_t i, std::size_t n) {
     const __m512i case_bit = _mm512_set1_epi8(0x20);
-    const __m512i first_low = nibble_table512(kPairFirstLow), first_high = nibble_table512(kPairFirstHigh);
-    const __m512i second_low = nibble_table512(kPairSecondLow), second_high = nibble_table512(kPairSecondHigh);
+    const __m512i first_low = nibble_table512(kFirstLow), first_high = nibble_table512(kFirstHigh);
+    const __m512i second_low = nibble_table512(kSecondLow), second_high = nibble_table512(kSecondHigh);
     for (; i + 66 <= n; i += 64) {
       const __m512i here = _mm512_loadu_si512(p + i);
       const __m512i next = _mm512_loadu_si512(p + i + 1);
