@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -133,29 +134,24 @@ std::size_t utf8_sequence(const Byte* p, std::size_t i, std::size_t n) {
   return len;
 }
 
-void append_utf8(std::string& out, std::uint32_t code) {
-  char buf[4];
-  std::size_t len;
+/// Writes code as UTF-8 at dst; returns the end.
+char* encode_utf8(char* dst, std::uint32_t code) {
   if (code < 0x80) {
-    buf[0] = static_cast<char>(code);
-    len = 1;
+    *dst++ = static_cast<char>(code);
   } else if (code < 0x800) {
-    buf[0] = static_cast<char>(0xC0 | (code >> 6));
-    buf[1] = static_cast<char>(0x80 | (code & 0x3F));
-    len = 2;
+    *dst++ = static_cast<char>(0xC0 | (code >> 6));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
   } else if (code < 0x10000) {
-    buf[0] = static_cast<char>(0xE0 | (code >> 12));
-    buf[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    buf[2] = static_cast<char>(0x80 | (code & 0x3F));
-    len = 3;
+    *dst++ = static_cast<char>(0xE0 | (code >> 12));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
   } else {
-    buf[0] = static_cast<char>(0xF0 | (code >> 18));
-    buf[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    buf[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    buf[3] = static_cast<char>(0x80 | (code & 0x3F));
-    len = 4;
+    *dst++ = static_cast<char>(0xF0 | (code >> 18));
+    *dst++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
   }
-  out.append(buf, len);
+  return dst;
 }
 
 template <class Int>
@@ -169,45 +165,91 @@ void append_integer(std::string& out, Int value) {
 
 // ---- writing ----
 
-void write_string(std::string& out, std::string_view s) {
-  static constexpr char hex[] = "0123456789abcdef";
-  const Byte* p = reinterpret_cast<const Byte*>(s.data());
-  const std::size_t n = s.size();
-  out.push_back('"');
-  std::size_t run = 0;  // start of the pending bytes that need no escape
-  for (std::size_t i = find_escapable(p, 0, n); i < n; i = find_escapable(p, run, n)) {
-    out.append(s.data() + run, i - run);
-    run = i + 1;
-    switch (const Byte c = p[i]) {
-      case '"': out.append("\\\"", 2); break;
-      case '\\': out.append("\\\\", 2); break;
-      case '\b': out.append("\\b", 2); break;
-      case '\t': out.append("\\t", 2); break;
-      case '\n': out.append("\\n", 2); break;
-      case '\f': out.append("\\f", 2); break;
-      case '\r': out.append("\\r", 2); break;
-      default: {
-        const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-        out.append(esc, 6);
-      }
-    }
-  }
-  out.append(s.data() + run, n - run);
-  out.push_back('"');
-}
+namespace {
 
-void write_double(std::string& out, double d) {
-  if (!std::isfinite(d)) {
-    out.append("null");
-    return;
+/// Collects the pieces of one write and appends them to the string once, at
+/// the end, after reserving their exact size: no library call per piece and
+/// no growth copies of a long output. Pieces go to a local buffer first, then
+/// to 64 KiB blocks.
+class Emitter {
+ public:
+  explicit Emitter(std::string& out) : out_(out), cur_(local_), end_(local_ + sizeof local_) {}
+  ~Emitter() { finish(); }
+  Emitter(const Emitter&) = delete;
+  Emitter& operator=(const Emitter&) = delete;
+
+  void put(char c) {
+    if (cur_ == end_) next_block();
+    *cur_++ = c;
   }
+  void put(const char* p, std::size_t n) {
+    while (n > static_cast<std::size_t>(end_ - cur_)) {
+      const std::size_t room = static_cast<std::size_t>(end_ - cur_);
+      std::memcpy(cur_, p, room);
+      cur_ += room;
+      p += room;
+      n -= room;
+      next_block();
+    }
+    std::memcpy(cur_, p, n);
+    cur_ += n;
+  }
+
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  /// At least n (at most kBlock) contiguous bytes to write into; hand the end
+  /// of what was written to commit().
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - cur_) < n) next_block();
+    return cur_;
+  }
+  void commit(char* end) { cur_ = end; }
+
+ private:
+
+  void next_block() {
+    if (blocks_.empty()) {
+      local_used_ = static_cast<std::size_t>(cur_ - local_);
+    } else {
+      blocks_.back().second = static_cast<std::size_t>(cur_ - blocks_.back().first.get());
+    }
+    blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock), kBlock);
+    cur_ = blocks_.back().first.get();
+    end_ = cur_ + kBlock;
+  }
+
+  void finish() {
+    if (blocks_.empty()) {
+      out_.append(local_, static_cast<std::size_t>(cur_ - local_));
+      return;
+    }
+    blocks_.back().second = static_cast<std::size_t>(cur_ - blocks_.back().first.get());
+    std::size_t total = local_used_;
+    for (const auto& block : blocks_) total += block.second;
+    out_.reserve(out_.size() + total);
+    out_.append(local_, local_used_);
+    for (const auto& block : blocks_) out_.append(block.first.get(), block.second);
+  }
+
+  std::string& out_;
+  char* cur_;
+  char* end_;
+  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> blocks_;  // with the bytes used
+  std::size_t local_used_ = 0;  // once blocks are in use
+  char local_[2048];
+};
+
+/// Shortest round-trip form of a finite double into buf (at least 32 bytes);
+/// returns the length.
+std::size_t format_double(char* buf, double d) {
+  char* p = buf;
   if (std::signbit(d)) {
-    out.push_back('-');
+    *p++ = '-';
     d = -d;
   }
   if (d == 0.0) {
-    out.append("0.0");
-    return;
+    std::memcpy(p, "0.0", 3);
+    return static_cast<std::size_t>(p + 3 - buf);
   }
   // Shortest round-trip digits in scientific form: D[.DDD]e[+-]XX.
   char sci[32];
@@ -225,65 +267,162 @@ void write_double(std::string& out, double d) {
 
   if (exponent >= -5 && exponent <= 15) {
     if (exponent < 0) {
-      out.append("0.");
-      out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out.append(digits, count);
+      *p++ = '0';
+      *p++ = '.';
+      for (int k = -exponent - 1; k > 0; --k) *p++ = '0';
+      std::memcpy(p, digits, count);
+      p += count;
     } else if (static_cast<std::size_t>(exponent) + 1 >= count) {
-      out.append(digits, count);
-      out.append(static_cast<std::size_t>(exponent) + 1 - count, '0');
-      out.append(".0");
+      std::memcpy(p, digits, count);
+      p += count;
+      for (std::size_t k = count; k < static_cast<std::size_t>(exponent) + 1; ++k) *p++ = '0';
+      *p++ = '.';
+      *p++ = '0';
     } else {
       const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-      out.append(digits, whole);
-      out.push_back('.');
-      out.append(digits + whole, count - whole);
+      std::memcpy(p, digits, whole);
+      p += whole;
+      *p++ = '.';
+      std::memcpy(p, digits + whole, count - whole);
+      p += count - whole;
     }
-    return;
+    return static_cast<std::size_t>(p - buf);
   }
-  out.push_back(digits[0]);
+  *p++ = digits[0];
   if (count > 1) {
-    out.push_back('.');
-    out.append(digits + 1, count - 1);
+    *p++ = '.';
+    std::memcpy(p, digits + 1, count - 1);
+    p += count - 1;
   }
-  out.push_back('e');
-  out.push_back(exponent < 0 ? '-' : '+');
-  append_integer(out, exponent < 0 ? -exponent : exponent);
+  *p++ = 'e';
+  *p++ = exponent < 0 ? '-' : '+';
+  p = std::to_chars(p, buf + 32, exponent < 0 ? -exponent : exponent).ptr;
+  return static_cast<std::size_t>(p - buf);
 }
 
-// Recursion here follows the value's depth, which the reader caps at 127 for
-// everything that comes from outside.
-void write(std::string& out, const Value& v) {
+void emit_double(Emitter& out, double d) {
+  if (!std::isfinite(d)) {
+    out.put("null", 4);
+    return;
+  }
+  char buf[32];
+  out.put(buf, format_double(buf, d));
+}
+
+template <class Int>
+void emit_integer(Emitter& out, Int value) {
+  char* p = out.room(24);
+  out.commit(std::to_chars(p, p + 24, value).ptr);
+}
+
+/// A string, quoted and escaped; `suffix` (0 for none) is written after it.
+void emit_string(Emitter& out, std::string_view s, char suffix = 0) {
+  static constexpr char hex[] = "0123456789abcdef";
+  const Byte* p = reinterpret_cast<const Byte*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = find_escapable(p, 0, n);
+  if (i == n && n <= Emitter::kBlock - 3) {
+    // Nothing to escape, the common case: one copy.
+    char* to = out.room(n + 3);
+    *to++ = '"';
+    std::memcpy(to, s.data(), n);
+    to += n;
+    *to++ = '"';
+    if (suffix) *to++ = suffix;
+    out.commit(to);
+    return;
+  }
+  out.put('"');
+  std::size_t run = 0;  // start of the pending bytes that need no escape
+  for (; i < n; i = find_escapable(p, run, n)) {
+    out.put(s.data() + run, i - run);
+    run = i + 1;
+    switch (const Byte c = p[i]) {
+      case '"': out.put("\\\"", 2); break;
+      case '\\': out.put("\\\\", 2); break;
+      case '\b': out.put("\\b", 2); break;
+      case '\t': out.put("\\t", 2); break;
+      case '\n': out.put("\\n", 2); break;
+      case '\f': out.put("\\f", 2); break;
+      case '\r': out.put("\\r", 2); break;
+      default: {
+        const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        out.put(esc, 6);
+      }
+    }
+  }
+  out.put(s.data() + run, n - run);
+  out.put('"');
+  if (suffix) out.put(suffix);
+}
+
+/// Writes a scalar, or the opening bracket of a container; true for a container.
+bool emit_start(Emitter& out, const Value& v) {
   switch (v.kind()) {
-    case Kind::Null: out.append("null"); break;
-    case Kind::Bool: out.append(v.as_bool() ? "true" : "false"); break;
-    case Kind::Int: append_integer(out, v.as_int()); break;
-    case Kind::UInt: append_integer(out, v.as_uint()); break;
-    case Kind::Double: write_double(out, v.as_double()); break;
-    case Kind::String: write_string(out, v.as_string()); break;
-    case Kind::Array: {
-      out.push_back('[');
-      bool first = true;
-      for (const Value& e : v.as_array()) {
-        if (!first) out.push_back(',');
-        first = false;
-        write(out, e);
+    case Kind::Null: out.put("null", 4); return false;
+    case Kind::Bool: v.as_bool() ? out.put("true", 4) : out.put("false", 5); return false;
+    case Kind::Int: emit_integer(out, v.as_int()); return false;
+    case Kind::UInt: emit_integer(out, v.as_uint()); return false;
+    case Kind::Double: emit_double(out, v.as_double()); return false;
+    case Kind::String: emit_string(out, v.as_string()); return false;
+    case Kind::Array: out.put('['); return true;
+    case Kind::Object: out.put('{'); return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void write_string(std::string& out, std::string_view s) {
+  Emitter emitter(out);
+  emit_string(emitter, s);
+}
+
+void write_double(std::string& out, double d) {
+  if (!std::isfinite(d)) {
+    out.append("null", 4);
+    return;
+  }
+  char buf[32];
+  out.append(buf, format_double(buf, d));
+}
+
+// Iterative, like the reader: a container's depth never becomes stack depth.
+void write(std::string& out, const Value& v) {
+  Emitter emitter(out);
+  if (!emit_start(emitter, v)) return;
+  struct Open {
+    const Value* container;
+    std::size_t next;  // index of the next element or member
+  };
+  std::vector<Open> open;
+  open.reserve(16);
+  open.push_back({&v, 0});
+  while (!open.empty()) {
+    Open& top = open.back();
+    const Value* child;
+    if (top.container->kind() == Kind::Array) {
+      const Array& items = top.container->as_array();
+      if (top.next == items.size()) {
+        emitter.put(']');
+        open.pop_back();
+        continue;
       }
-      out.push_back(']');
-      break;
-    }
-    case Kind::Object: {
-      out.push_back('{');
-      bool first = true;
-      for (const Member& m : v.as_object()) {
-        if (!first) out.push_back(',');
-        first = false;
-        write_string(out, m.first);
-        out.push_back(':');
-        write(out, m.second);
+      if (top.next > 0) emitter.put(',');
+      child = &items[top.next++];
+    } else {
+      const Object& members = top.container->as_object();
+      if (top.next == members.size()) {
+        emitter.put('}');
+        open.pop_back();
+        continue;
       }
-      out.push_back('}');
-      break;
+      if (top.next > 0) emitter.put(',');
+      const Member& member = members[top.next++];
+      emit_string(emitter, member.first, ':');
+      child = &member.second;
     }
+    if (emit_start(emitter, *child)) open.push_back({child, 0});
   }
 }
 
@@ -661,8 +800,9 @@ bool Reader::parse_hex4(std::uint32_t& code) {
   return true;
 }
 
-// After the backslash.
-bool Reader::parse_escape(std::string* out) {
+// After the backslash. Writes the decoded bytes at *dst (when given) and
+// moves it past them.
+bool Reader::parse_escape(char** dst) {
   if (pos_ == text_.size()) return fail(kEofString);
   char decoded;
   switch (text_[pos_++]) {
@@ -689,24 +829,27 @@ bool Reader::parse_escape(std::string* out) {
         if (low < 0xDC00 || low > 0xDFFF) return fail(kLoneSurrogate);
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
       }
-      if (out) append_utf8(*out, code);
+      if (dst) *dst = encode_utf8(*dst, code);
       return true;
     }
     default: return fail("invalid escape");
   }
-  if (out) out->push_back(decoded);
+  if (dst) *(*dst)++ = decoded;
   return true;
 }
 
 // At the opening quote. Plain runs are found 16 bytes at a time and copied
 // whole; UTF-8 is checked as it goes but reported only at the closing quote,
-// so that any earlier fault in the string wins.
+// so that any earlier fault in the string wins. A string without escapes is
+// copied once; at its first escape the result is sized from the raw length up
+// to the closing quote (escapes only shrink), so a long text is never copied
+// again while it grows.
 bool Reader::parse_string(std::string* out) {
   const Byte* p = reinterpret_cast<const Byte*>(text_.data());
   const std::size_t n = text_.size();
   ++pos_;
   std::size_t run = pos_;  // start of the bytes not yet copied
-  bool escaped = false;    // out already holds the part before `run`
+  char* dst = nullptr;     // where decoded bytes go once an escape was met
   bool bad_utf8 = false;
   for (;;) {
     const std::size_t i = find_special(p, pos_, n);
@@ -724,8 +867,10 @@ bool Reader::parse_string(std::string* out) {
     pos_ = i + 1;
     if (c == '"') {
       if (out) {
-        if (escaped) {
-          out->append(text_.data() + run, i - run);
+        if (dst) {
+          std::memcpy(dst, text_.data() + run, i - run);
+          dst += i - run;
+          out->resize(static_cast<std::size_t>(dst - out->data()));
         } else {
           out->assign(text_.data() + run, i - run);
         }
@@ -734,18 +879,16 @@ bool Reader::parse_string(std::string* out) {
     }
     if (c != '\\') return fail("control character (\\u0000-\\u001F) found while parsing a string");
     if (out) {
-      if (!escaped) {
-        // Size the result once from the raw length up to the closing quote,
-        // so a long string is never copied again while it grows.
+      if (!dst) {
         std::size_t end = i;
         while ((end = find_quote_or_backslash(p, end, n)) < n && p[end] == '\\') end += 2;
-        out->clear();
-        out->reserve(std::min(end, n) - run);
-        escaped = true;
+        out->resize(std::min(end, n) - run);
+        dst = out->data();
       }
-      out->append(text_.data() + run, i - run);
+      std::memcpy(dst, text_.data() + run, i - run);
+      dst += i - run;
     }
-    if (!parse_escape(out)) return false;
+    if (!parse_escape(out ? &dst : nullptr)) return false;
     run = pos_;
   }
 }

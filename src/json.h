@@ -155,7 +155,7 @@ class Reader {
   bool parse_value(Value* out);
   bool parse_scalar(Value* out);
   bool parse_string(std::string* out);
-  bool parse_escape(std::string* out);
+  bool parse_escape(char** dst);
   bool parse_hex4(std::uint32_t& code);
   bool parse_number(Value* out);
   bool parse_ident(std::string_view rest);

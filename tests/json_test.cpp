@@ -292,6 +292,30 @@ TEST(JsonWrite, StringsEscapeOnlyQuotesBackslashesAndControls) {
   }
 }
 
+TEST(JsonWrite, LongOutputsComeOutWhole) {
+  // Pieces of every size cross the writer's internal buffer boundaries.
+  Array items;
+  std::string expected = "[";
+  for (std::size_t i = 0; i < 6000; ++i) {
+    if (i > 0) expected += ',';
+    if (i % 3 == 0) {
+      items.emplace_back(static_cast<std::uint64_t>(i * 7919));
+      expected += std::to_string(i * 7919);
+    } else {
+      std::string s(i % 101, static_cast<char>('a' + i % 26));
+      if (i % 5 == 0) s += "\n";
+      items.emplace_back(s);
+      expected += "\"" + std::string(i % 101, static_cast<char>('a' + i % 26)) + (i % 5 == 0 ? "\\n" : "") + "\"";
+    }
+  }
+  const std::string big(100000, 'b');
+  items.emplace_back(big);
+  expected += ",\"" + big + "\"]";
+  std::string out = "prefix:";
+  write(out, Value(std::move(items)));
+  EXPECT_EQ(out, "prefix:" + expected);
+}
+
 TEST(JsonWrite, ValuesInStoredOrderWithoutWhiteSpace) {
   Value v(Object{{"a", Value(Array{Value(), Value(true), Value(-5), Value(std::uint64_t{5}), Value(2.0)})},
                  {"b", Value(Object{})},
