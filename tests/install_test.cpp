@@ -55,12 +55,29 @@ std::vector<std::string> shared_libraries(const fs::path& binary) {
   return names;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 bool is_system_library(const std::string& name) {
-  // The C library and the loader come with every Linux system. Sanitizer builds
-  // also load their runtimes.
+  // The C library and the loader come with every Linux system.
   for (const char* allowed : {"linux-vdso.so", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
-                              "ld-linux", "/lib64/ld-linux", "libasan.so", "libubsan.so"}) {
+                              "ld-linux", "/lib64/ld-linux"}) {
     if (name.rfind(allowed, 0) == 0) return true;
+  }
+  // Sanitizer builds are never shipped; their runtimes bring the C++ runtime along.
+  if (kSanitized) {
+    for (const char* allowed : {"libasan.so", "libubsan.so", "libstdc++.so", "libgcc_s.so"}) {
+      if (name.rfind(allowed, 0) == 0) return true;
+    }
   }
   return false;
 }
