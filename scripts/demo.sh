@@ -11,6 +11,6 @@ fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 echo "demo: building build/tessaly-service"
-scripts/build.sh >/dev/null
+BUILD_DIR=build scripts/build.sh >/dev/null
 echo
 exec node client/demo.mjs "${folder[@]}"

@@ -4,6 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tessaly_service::json {
 
@@ -36,115 +42,387 @@ void Value::set(std::string name, Value value) {
   }
 }
 
-void write_string(std::string& out, std::string_view s) {
+// ---- byte scanning shared by the writer and the reader ----
+
+namespace {
+
+using Byte = unsigned char;
+
+/// First index in [i, n) holding '"', '\\' or a byte below 0x20: the bytes a
+/// writer must escape. Non-ASCII bytes pass.
+std::size_t find_escapable(const Byte* p, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i max_control = _mm_set1_epi8(0x1F);
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, max_control), max_control);
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), control);
+    if (int bits = _mm_movemask_epi8(hit)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == '"' || p[i] == '\\' || p[i] < 0x20) return i;
+  }
+  return n;
+}
+
+/// First index in [i, n) holding '"', '\\', a byte below 0x20 or a non-ASCII
+/// byte: everything a reader cannot copy without a closer look.
+std::size_t find_special(const Byte* p, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    // Signed compare: below 0x20 catches the control bytes and every byte >= 0x80.
+    __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                               _mm_cmplt_epi8(v, space));
+    if (int bits = _mm_movemask_epi8(hit)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == '"' || p[i] == '\\' || p[i] < 0x20 || p[i] >= 0x80) return i;
+  }
+  return n;
+}
+
+/// First index in [i, n) holding '"' or '\\'.
+std::size_t find_quote_or_backslash(const Byte* p, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  for (; i + 16 <= n; i += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    __m128i hit = _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash));
+    if (int bits = _mm_movemask_epi8(hit)) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(bits)));
+  }
+#endif
+  for (; i < n; ++i) {
+    if (p[i] == '"' || p[i] == '\\') return i;
+  }
+  return n;
+}
+
+/// Length of the well-formed UTF-8 sequence starting at p[i] (a byte >= 0x80),
+/// or 0 when none starts there: no overlong forms, no surrogates, nothing
+/// above U+10FFFF.
+std::size_t utf8_sequence(const Byte* p, std::size_t i, std::size_t n) {
+  const Byte lead = p[i];
+  std::size_t len;
+  Byte lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3;
+    if (lead == 0xE0) lo = 0xA0;
+    if (lead == 0xED) hi = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4;
+    if (lead == 0xF0) lo = 0x90;
+    if (lead == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (n - i < len) return 0;
+  if (p[i + 1] < lo || p[i + 1] > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k) {
+    if ((p[i + k] & 0xC0) != 0x80) return 0;
+  }
+  return len;
+}
+
+/// Writes code as UTF-8 at dst; returns the end.
+char* encode_utf8(char* dst, std::uint32_t code) {
+  if (code < 0x80) {
+    *dst++ = static_cast<char>(code);
+  } else if (code < 0x800) {
+    *dst++ = static_cast<char>(0xC0 | (code >> 6));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    *dst++ = static_cast<char>(0xE0 | (code >> 12));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *dst++ = static_cast<char>(0xF0 | (code >> 18));
+    *dst++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return dst;
+}
+
+template <class Int>
+void append_integer(std::string& out, Int value) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, static_cast<std::size_t>(res.ptr - buf));
+}
+
+}  // namespace
+
+// ---- writing ----
+
+namespace {
+
+/// Collects the pieces of one write and appends them to the string once, at
+/// the end, after reserving their exact size: no library call per piece and
+/// no growth copies of a long output. Pieces go to a local buffer first, then
+/// to 64 KiB blocks.
+class Emitter {
+ public:
+  explicit Emitter(std::string& out) : out_(out), cur_(local_), end_(local_ + sizeof local_) {}
+  ~Emitter() { finish(); }
+  Emitter(const Emitter&) = delete;
+  Emitter& operator=(const Emitter&) = delete;
+
+  void put(char c) {
+    if (cur_ == end_) next_block();
+    *cur_++ = c;
+  }
+  void put(const char* p, std::size_t n) {
+    while (n > static_cast<std::size_t>(end_ - cur_)) {
+      const std::size_t room = static_cast<std::size_t>(end_ - cur_);
+      std::memcpy(cur_, p, room);
+      cur_ += room;
+      p += room;
+      n -= room;
+      next_block();
+    }
+    std::memcpy(cur_, p, n);
+    cur_ += n;
+  }
+
+  static constexpr std::size_t kBlock = 64 * 1024;
+
+  /// At least n (at most kBlock) contiguous bytes to write into; hand the end
+  /// of what was written to commit().
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - cur_) < n) next_block();
+    return cur_;
+  }
+  void commit(char* end) { cur_ = end; }
+
+ private:
+
+  void next_block() {
+    if (blocks_.empty()) {
+      local_used_ = static_cast<std::size_t>(cur_ - local_);
+    } else {
+      blocks_.back().second = static_cast<std::size_t>(cur_ - blocks_.back().first.get());
+    }
+    blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock), kBlock);
+    cur_ = blocks_.back().first.get();
+    end_ = cur_ + kBlock;
+  }
+
+  void finish() {
+    if (blocks_.empty()) {
+      out_.append(local_, static_cast<std::size_t>(cur_ - local_));
+      return;
+    }
+    blocks_.back().second = static_cast<std::size_t>(cur_ - blocks_.back().first.get());
+    std::size_t total = local_used_;
+    for (const auto& block : blocks_) total += block.second;
+    out_.reserve(out_.size() + total);
+    out_.append(local_, local_used_);
+    for (const auto& block : blocks_) out_.append(block.first.get(), block.second);
+  }
+
+  std::string& out_;
+  char* cur_;
+  char* end_;
+  std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> blocks_;  // with the bytes used
+  std::size_t local_used_ = 0;  // once blocks are in use
+  char local_[2048];
+};
+
+/// Shortest round-trip form of a finite double into buf (at least 32 bytes);
+/// returns the length.
+std::size_t format_double(char* buf, double d) {
+  char* p = buf;
+  if (std::signbit(d)) {
+    *p++ = '-';
+    d = -d;
+  }
+  if (d == 0.0) {
+    std::memcpy(p, "0.0", 3);
+    return static_cast<std::size_t>(p + 3 - buf);
+  }
+  // Shortest round-trip digits in scientific form: D[.DDD]e[+-]XX.
+  char sci[32];
+  auto res = std::to_chars(sci, sci + sizeof sci, d, std::chars_format::scientific);
+  const char* e_pos = std::find(sci, res.ptr, 'e');
+  char digits[24];
+  std::size_t count = 0;
+  for (const char* c = sci; c < e_pos; ++c) {
+    if (*c != '.') digits[count++] = *c;
+  }
+  int exponent = 0;
+  const char* exp_start = e_pos + 1;
+  if (*exp_start == '+') ++exp_start;
+  std::from_chars(exp_start, res.ptr, exponent);
+
+  if (exponent >= -5 && exponent <= 15) {
+    if (exponent < 0) {
+      *p++ = '0';
+      *p++ = '.';
+      for (int k = -exponent - 1; k > 0; --k) *p++ = '0';
+      std::memcpy(p, digits, count);
+      p += count;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= count) {
+      std::memcpy(p, digits, count);
+      p += count;
+      for (std::size_t k = count; k < static_cast<std::size_t>(exponent) + 1; ++k) *p++ = '0';
+      *p++ = '.';
+      *p++ = '0';
+    } else {
+      const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+      std::memcpy(p, digits, whole);
+      p += whole;
+      *p++ = '.';
+      std::memcpy(p, digits + whole, count - whole);
+      p += count - whole;
+    }
+    return static_cast<std::size_t>(p - buf);
+  }
+  *p++ = digits[0];
+  if (count > 1) {
+    *p++ = '.';
+    std::memcpy(p, digits + 1, count - 1);
+    p += count - 1;
+  }
+  *p++ = 'e';
+  *p++ = exponent < 0 ? '-' : '+';
+  p = std::to_chars(p, buf + 32, exponent < 0 ? -exponent : exponent).ptr;
+  return static_cast<std::size_t>(p - buf);
+}
+
+void emit_double(Emitter& out, double d) {
+  if (!std::isfinite(d)) {
+    out.put("null", 4);
+    return;
+  }
+  char buf[32];
+  out.put(buf, format_double(buf, d));
+}
+
+template <class Int>
+void emit_integer(Emitter& out, Int value) {
+  char* p = out.room(24);
+  out.commit(std::to_chars(p, p + 24, value).ptr);
+}
+
+/// A string, quoted and escaped; `suffix` (0 for none) is written after it.
+void emit_string(Emitter& out, std::string_view s, char suffix = 0) {
   static constexpr char hex[] = "0123456789abcdef";
-  out.push_back('"');
-  std::size_t run = 0;  // start of the pending run of bytes that need no escape
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(s.data() + run, i - run);
+  const Byte* p = reinterpret_cast<const Byte*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = find_escapable(p, 0, n);
+  if (i == n && n <= Emitter::kBlock - 3) {
+    // Nothing to escape, the common case: one copy.
+    char* to = out.room(n + 3);
+    *to++ = '"';
+    std::memcpy(to, s.data(), n);
+    to += n;
+    *to++ = '"';
+    if (suffix) *to++ = suffix;
+    out.commit(to);
+    return;
+  }
+  out.put('"');
+  std::size_t run = 0;  // start of the pending bytes that need no escape
+  for (; i < n; i = find_escapable(p, run, n)) {
+    out.put(s.data() + run, i - run);
     run = i + 1;
-    switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\b': out.append("\\b"); break;
-      case '\t': out.append("\\t"); break;
-      case '\n': out.append("\\n"); break;
-      case '\f': out.append("\\f"); break;
-      case '\r': out.append("\\r"); break;
+    switch (const Byte c = p[i]) {
+      case '"': out.put("\\\"", 2); break;
+      case '\\': out.put("\\\\", 2); break;
+      case '\b': out.put("\\b", 2); break;
+      case '\t': out.put("\\t", 2); break;
+      case '\n': out.put("\\n", 2); break;
+      case '\f': out.put("\\f", 2); break;
+      case '\r': out.put("\\r", 2); break;
       default: {
         const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
-        out.append(esc, 6);
+        out.put(esc, 6);
       }
     }
   }
-  out.append(s.data() + run, s.size() - run);
-  out.push_back('"');
+  out.put(s.data() + run, n - run);
+  out.put('"');
+  if (suffix) out.put(suffix);
+}
+
+/// Writes a scalar, or the opening bracket of a container; true for a container.
+bool emit_start(Emitter& out, const Value& v) {
+  switch (v.kind()) {
+    case Kind::Null: out.put("null", 4); return false;
+    case Kind::Bool: v.as_bool() ? out.put("true", 4) : out.put("false", 5); return false;
+    case Kind::Int: emit_integer(out, v.as_int()); return false;
+    case Kind::UInt: emit_integer(out, v.as_uint()); return false;
+    case Kind::Double: emit_double(out, v.as_double()); return false;
+    case Kind::String: emit_string(out, v.as_string()); return false;
+    case Kind::Array: out.put('['); return true;
+    case Kind::Object: out.put('{'); return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void write_string(std::string& out, std::string_view s) {
+  Emitter emitter(out);
+  emit_string(emitter, s);
 }
 
 void write_double(std::string& out, double d) {
   if (!std::isfinite(d)) {
-    out.append("null");
+    out.append("null", 4);
     return;
   }
-  if (std::signbit(d)) {
-    out.push_back('-');
-    d = -d;
-  }
-  if (d == 0.0) {
-    out.append("0.0");
-    return;
-  }
-  // Shortest round-trip digits in scientific form: D[.DDD]e[+-]XX.
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
-  std::size_t e_pos = sci.find('e');
-  std::string digits;
-  digits.push_back(sci[0]);
-  if (e_pos > 1) digits.append(sci.substr(2, e_pos - 2));
-  int exponent = 0;
-  std::from_chars(sci.data() + e_pos + (sci[e_pos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-
-  if (exponent >= -5 && exponent <= 15) {
-    if (exponent < 0) {
-      out.append("0.");
-      out.append(static_cast<std::size_t>(-exponent - 1), '0');
-      out.append(digits);
-    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-      out.append(digits);
-      out.append(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-      out.append(".0");
-    } else {
-      out.append(digits, 0, static_cast<std::size_t>(exponent) + 1);
-      out.push_back('.');
-      out.append(digits, static_cast<std::size_t>(exponent) + 1);
-    }
-    return;
-  }
-  out.push_back(digits[0]);
-  if (digits.size() > 1) {
-    out.push_back('.');
-    out.append(digits, 1);
-  }
-  out.push_back('e');
-  out.push_back(exponent < 0 ? '-' : '+');
-  out.append(std::to_string(exponent < 0 ? -exponent : exponent));
+  char buf[32];
+  out.append(buf, format_double(buf, d));
 }
 
+// Iterative, like the reader: a container's depth never becomes stack depth.
 void write(std::string& out, const Value& v) {
-  switch (v.kind()) {
-    case Kind::Null: out.append("null"); break;
-    case Kind::Bool: out.append(v.as_bool() ? "true" : "false"); break;
-    case Kind::Int: out.append(std::to_string(v.as_int())); break;
-    case Kind::UInt: out.append(std::to_string(v.as_uint())); break;
-    case Kind::Double: write_double(out, v.as_double()); break;
-    case Kind::String: write_string(out, v.as_string()); break;
-    case Kind::Array: {
-      out.push_back('[');
-      bool first = true;
-      for (const Value& e : v.as_array()) {
-        if (!first) out.push_back(',');
-        first = false;
-        write(out, e);
+  Emitter emitter(out);
+  if (!emit_start(emitter, v)) return;
+  struct Open {
+    const Value* container;
+    std::size_t next;  // index of the next element or member
+  };
+  std::vector<Open> open;
+  open.reserve(16);
+  open.push_back({&v, 0});
+  while (!open.empty()) {
+    Open& top = open.back();
+    const Value* child;
+    if (top.container->kind() == Kind::Array) {
+      const Array& items = top.container->as_array();
+      if (top.next == items.size()) {
+        emitter.put(']');
+        open.pop_back();
+        continue;
       }
-      out.push_back(']');
-      break;
-    }
-    case Kind::Object: {
-      out.push_back('{');
-      bool first = true;
-      for (const Member& m : v.as_object()) {
-        if (!first) out.push_back(',');
-        first = false;
-        write_string(out, m.first);
-        out.push_back(':');
-        write(out, m.second);
+      if (top.next > 0) emitter.put(',');
+      child = &items[top.next++];
+    } else {
+      const Object& members = top.container->as_object();
+      if (top.next == members.size()) {
+        emitter.put('}');
+        open.pop_back();
+        continue;
       }
-      out.push_back('}');
-      break;
+      if (top.next > 0) emitter.put(',');
+      const Member& member = members[top.next++];
+      emit_string(emitter, member.first, ':');
+      child = &member.second;
     }
+    if (emit_start(emitter, *child)) open.push_back({child, 0});
   }
 }
 
@@ -154,8 +432,518 @@ std::string to_string(const Value& v) {
   return out;
 }
 
+// ---- reading ----
+
 std::string ParseError::text() const {
   return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
 }
+
+namespace {
+
+constexpr const char* kEofValue = "EOF while parsing a value";
+constexpr const char* kEofList = "EOF while parsing a list";
+constexpr const char* kEofObject = "EOF while parsing an object";
+constexpr const char* kEofString = "EOF while parsing a string";
+constexpr const char* kBadCodePoint = "invalid unicode code point";
+constexpr const char* kLoneSurrogate = "lone leading surrogate in hex escape";
+
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int hex_value(Byte c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// Members in ascending byte order of their names; of a repeated name the
+/// last member stays. Input that is already sorted costs one pass.
+void sort_members(Object& members) {
+  auto less = [](const Member& a, const Member& b) { return a.first < b.first; };
+  bool sorted = true;
+  for (std::size_t i = 1; i < members.size() && sorted; ++i) sorted = members[i - 1].first < members[i].first;
+  if (sorted) return;
+  std::stable_sort(members.begin(), members.end(), less);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (i + 1 < members.size() && members[i].first == members[i + 1].first) continue;
+    if (kept != i) members[kept] = std::move(members[i]);
+    ++kept;
+  }
+  members.resize(kept);
+}
+
+}  // namespace
+
+bool Reader::fail_at(std::size_t blame_end, std::string message) {
+  if (fault_.empty()) {
+    fault_ = std::move(message);
+    blame_end_ = std::min(blame_end, text_.size());
+  }
+  return false;
+}
+
+bool Reader::fail(std::string message) { return fail_at(pos_, std::move(message)); }
+
+bool Reader::fail_at_next(std::string message) {
+  peek();
+  return fail_at(pos_ + 1, std::move(message));
+}
+
+ParseError Reader::error() const {
+  ParseError e;
+  e.message = fault_;
+  const char* begin = text_.data();
+  const char* end = begin + blame_end_;
+  const char* line_start = begin;
+  for (const char* p = begin; (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));) {
+    ++e.line;
+    line_start = ++p;
+  }
+  e.column = static_cast<std::size_t>(end - line_start);
+  return e;
+}
+
+int Reader::peek() {
+  const std::size_t n = text_.size();
+  while (pos_ < n) {
+    const Byte c = static_cast<Byte>(text_[pos_]);
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
+    ++pos_;
+  }
+  return -1;
+}
+
+bool Reader::open() {
+  if (depth_ >= kMaxDepth) return fail_at_next("recursion limit exceeded");
+  ++depth_;
+  ++pos_;
+  return true;
+}
+
+Reader::Next Reader::next_element(bool& first) {
+  int c = peek();
+  if (c == ']') {
+    ++pos_;
+    return Next::End;
+  }
+  if (first) {
+    first = false;
+    if (c < 0) return fail_at_next(kEofList), Next::Fault;
+    return Next::Item;
+  }
+  if (c == ',') {
+    ++pos_;
+    c = peek();
+    if (c == ']') return fail_at_next("trailing comma"), Next::Fault;
+    if (c < 0) return fail_at_next(kEofValue), Next::Fault;
+    return Next::Item;
+  }
+  if (c < 0) return fail_at_next(kEofList), Next::Fault;
+  return fail_at_next("expected `,` or `]`"), Next::Fault;
+}
+
+Reader::Next Reader::next_member(bool& first, std::string* name) {
+  int c = peek();
+  if (c == '}') {
+    ++pos_;
+    return Next::End;
+  }
+  if (first) {
+    first = false;
+  } else if (c == ',') {
+    ++pos_;
+    c = peek();
+    if (c == '}') return fail_at_next("trailing comma"), Next::Fault;
+  } else {
+    if (c < 0) return fail_at_next(kEofObject), Next::Fault;
+    return fail_at_next("expected `,` or `}`"), Next::Fault;
+  }
+  if (c < 0) return fail_at_next(kEofObject), Next::Fault;
+  if (c != '"') return fail_at_next("key must be a string"), Next::Fault;
+  return parse_string(name) ? Next::Item : Next::Fault;
+}
+
+bool Reader::read_colon() {
+  const int c = peek();
+  if (c == ':') {
+    ++pos_;
+    return true;
+  }
+  return fail_at_next(c < 0 ? kEofObject : "expected `:`");
+}
+
+bool Reader::finish() {
+  if (peek() >= 0) return fail_at_next("trailing characters");
+  return true;
+}
+
+bool Reader::read_value(Value& out) { return parse_value<true>(&out); }
+bool Reader::skip_value() { return parse_value<false>(nullptr); }
+
+bool Reader::read_string(std::string& out) {
+  if (peek() != '"') return fail_at_next("expected `\"`");
+  return parse_string(&out);
+}
+
+namespace {
+
+/// An array or object being read, with the name of the member whose value comes next.
+struct Frame {
+  explicit Frame(bool is_object) : object(is_object) {}
+  void add(Value v) {
+    if (object) {
+      members.emplace_back(std::move(key), std::move(v));
+    } else {
+      items.push_back(std::move(v));
+    }
+  }
+  Value finish() {
+    if (!object) return Value(std::move(items));
+    sort_members(members);
+    return Value(std::move(members));
+  }
+  bool object;
+  bool first = true;
+  Array items;
+  Object members;
+  std::string key;
+};
+
+}  // namespace
+
+// Iterative on purpose: the depth of the text never becomes the depth of the
+// call stack.
+template <bool kKeep>
+bool Reader::parse_value(Value* out) {
+  std::vector<Frame> stack;
+  for (;;) {
+    const int c = peek();
+    if (c == '[' || c == '{') {
+      if (!open()) return false;
+      stack.emplace_back(c == '{');
+    } else {
+      Value scalar;
+      if (!parse_scalar(kKeep ? &scalar : nullptr)) return false;
+      if (stack.empty()) {
+        if constexpr (kKeep) *out = std::move(scalar);
+        return true;
+      }
+      if constexpr (kKeep) stack.back().add(std::move(scalar));
+    }
+    // Step to the next item, closing every container that ends here.
+    for (;;) {
+      Frame& top = stack.back();
+      const Next step = top.object ? next_member(top.first, kKeep ? &top.key : nullptr) : next_element(top.first);
+      if (step == Next::Fault) return false;
+      if (step == Next::Item) {
+        if (top.object && !read_colon()) return false;
+        break;
+      }
+      close();
+      Value done;
+      if constexpr (kKeep) done = top.finish();
+      stack.pop_back();
+      if (stack.empty()) {
+        if constexpr (kKeep) *out = std::move(done);
+        return true;
+      }
+      if constexpr (kKeep) stack.back().add(std::move(done));
+    }
+  }
+}
+
+bool Reader::parse_scalar(Value* out) {
+  switch (peek()) {
+    case -1: return fail_at_next(kEofValue);
+    case '"': {
+      if (!out) return parse_string(nullptr);
+      std::string s;
+      if (!parse_string(&s)) return false;
+      *out = Value(std::move(s));
+      return true;
+    }
+    case 't':
+      if (!parse_ident("rue")) return false;
+      if (out) *out = Value(true);
+      return true;
+    case 'f':
+      if (!parse_ident("alse")) return false;
+      if (out) *out = Value(false);
+      return true;
+    case 'n':
+      if (!parse_ident("ull")) return false;
+      if (out) *out = Value();
+      return true;
+    case '-': case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
+      Value number;
+      if (!parse_number(&number)) return false;
+      if (out) *out = std::move(number);
+      return true;
+    }
+    default: return fail_at_next("expected value");
+  }
+}
+
+bool Reader::parse_ident(std::string_view rest) {
+  ++pos_;  // the first letter, already matched
+  for (char expected : rest) {
+    if (pos_ == text_.size()) return fail(kEofValue);
+    if (text_[pos_++] != expected) return fail("expected ident");
+  }
+  return true;
+}
+
+bool Reader::parse_number(Value* out) {
+  const Byte* p = reinterpret_cast<const Byte*>(text_.data());
+  const std::size_t n = text_.size();
+  const std::size_t start = pos_;
+  const bool negative = p[pos_] == '-';
+  if (negative) {
+    ++pos_;
+    if (pos_ == n) return fail(kEofValue);
+  }
+
+  std::uint64_t magnitude = 0;
+  bool too_long = false;      // the integer part does not fit 64 bits
+  bool nonzero = false;       // some digit of the significand is not 0
+  long long first_digit = 0;  // decimal exponent of the first nonzero digit
+  std::size_t int_digits = 0;
+  if (p[pos_] == '0') {
+    ++pos_;
+    if (pos_ < n && is_digit(p[pos_])) return fail_at(pos_ + 1, "invalid number");
+  } else if (is_digit(p[pos_])) {
+    nonzero = true;
+    for (; pos_ < n && is_digit(p[pos_]); ++pos_, ++int_digits) {
+      const std::uint64_t digit = p[pos_] - '0';
+      if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) too_long = true;
+      magnitude = magnitude * 10 + digit;
+    }
+    first_digit = static_cast<long long>(int_digits) - 1;
+  } else {
+    ++pos_;
+    return fail("invalid number");
+  }
+
+  bool fractional = false;
+  if (pos_ < n && p[pos_] == '.') {
+    fractional = true;
+    ++pos_;
+    if (pos_ == n) return fail(kEofValue);
+    if (!is_digit(p[pos_])) return fail_at(pos_ + 1, "invalid number");
+    long long place = -1;
+    for (; pos_ < n && is_digit(p[pos_]); ++pos_, --place) {
+      if (!nonzero && p[pos_] != '0') {
+        nonzero = true;
+        first_digit = place;
+      }
+    }
+  }
+
+  long long exponent = 0;
+  if (pos_ < n && (p[pos_] == 'e' || p[pos_] == 'E')) {
+    fractional = true;
+    ++pos_;
+    bool exp_negative = false;
+    if (pos_ < n && (p[pos_] == '+' || p[pos_] == '-')) exp_negative = p[pos_++] == '-';
+    if (pos_ == n) return fail(kEofValue);
+    if (!is_digit(p[pos_])) {
+      ++pos_;
+      return fail("invalid number");
+    }
+    for (; pos_ < n && is_digit(p[pos_]); ++pos_) {
+      exponent = exponent * 10 + (p[pos_] - '0');
+      if (exponent > std::numeric_limits<std::int32_t>::max()) {
+        // Past any exponent a double can use: infinite unless the value is zero or tiny.
+        if (nonzero && !exp_negative) return fail_at(pos_ + 1, "number out of range");
+        while (pos_ < n && is_digit(p[pos_])) ++pos_;
+        if (out) *out = Value(negative ? -0.0 : 0.0);
+        return true;
+      }
+    }
+    if (exp_negative) exponent = -exponent;
+  }
+
+  if (!fractional && !too_long) {
+    if (!out) return true;
+    if (!negative) {
+      *out = Value(magnitude);
+    } else if (magnitude == 0) {
+      *out = Value(-0.0);
+    } else if (magnitude <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1) {
+      *out = Value(static_cast<std::int64_t>(0 - magnitude));
+    } else {
+      *out = Value(-static_cast<double>(magnitude));
+    }
+    return true;
+  }
+
+  double d = 0.0;
+  const char* begin = text_.data() + start;
+  const auto res = std::from_chars(begin, text_.data() + pos_, d);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (first_digit + exponent >= 0) return fail("number out of range");
+    d = negative ? -0.0 : 0.0;  // below the smallest double
+  }
+  if (out) *out = Value(d);
+  return true;
+}
+
+bool Reader::parse_hex4(std::uint32_t& code) {
+  code = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (pos_ == text_.size()) return fail(kEofString);
+    const int v = hex_value(static_cast<Byte>(text_[pos_++]));
+    if (v < 0) return fail("unexpected end of hex escape");
+    code = code * 16 + static_cast<std::uint32_t>(v);
+  }
+  return true;
+}
+
+// After the backslash. Writes the decoded bytes at *dst (when given) and
+// moves it past them.
+bool Reader::parse_escape(char** dst) {
+  if (pos_ == text_.size()) return fail(kEofString);
+  char decoded;
+  switch (text_[pos_++]) {
+    case '"': decoded = '"'; break;
+    case '\\': decoded = '\\'; break;
+    case '/': decoded = '/'; break;
+    case 'b': decoded = '\b'; break;
+    case 'f': decoded = '\f'; break;
+    case 'n': decoded = '\n'; break;
+    case 'r': decoded = '\r'; break;
+    case 't': decoded = '\t'; break;
+    case 'u': {
+      std::uint32_t code;
+      if (!parse_hex4(code)) return false;
+      if (code >= 0xDC00 && code <= 0xDFFF) return fail(kBadCodePoint);
+      if (code >= 0xD800 && code <= 0xDBFF) {
+        // A high surrogate must be followed by the escape of a low one.
+        for (char expected : {'\\', 'u'}) {
+          if (pos_ == text_.size()) return fail(kEofString);
+          if (text_[pos_++] != expected) return fail(kLoneSurrogate);
+        }
+        std::uint32_t low;
+        if (!parse_hex4(low)) return false;
+        if (low < 0xDC00 || low > 0xDFFF) return fail(kLoneSurrogate);
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+      }
+      if (dst) *dst = encode_utf8(*dst, code);
+      return true;
+    }
+    default: return fail("invalid escape");
+  }
+  if (dst) *(*dst)++ = decoded;
+  return true;
+}
+
+// At the opening quote. Plain runs are found 16 bytes at a time and copied
+// whole; UTF-8 is checked as it goes but reported only at the closing quote,
+// so that any earlier fault in the string wins. A string without escapes is
+// copied once; at its first escape the result is sized from the raw length up
+// to the closing quote (escapes only shrink), so a long text is never copied
+// again while it grows.
+bool Reader::parse_string(std::string* out) {
+  const Byte* p = reinterpret_cast<const Byte*>(text_.data());
+  const std::size_t n = text_.size();
+  ++pos_;
+  std::size_t run = pos_;  // start of the bytes not yet copied
+  char* dst = nullptr;     // where decoded bytes go once an escape was met
+  bool bad_utf8 = false;
+  for (;;) {
+    const std::size_t i = find_special(p, pos_, n);
+    if (i == n) {
+      pos_ = n;
+      return fail(kEofString);
+    }
+    const Byte c = p[i];
+    if (c >= 0x80) {
+      const std::size_t len = utf8_sequence(p, i, n);
+      if (len == 0) bad_utf8 = true;
+      pos_ = i + (len == 0 ? 1 : len);
+      continue;
+    }
+    pos_ = i + 1;
+    if (c == '"') {
+      if (out) {
+        if (dst) {
+          std::memcpy(dst, text_.data() + run, i - run);
+          dst += i - run;
+          out->resize(static_cast<std::size_t>(dst - out->data()));
+        } else {
+          out->assign(text_.data() + run, i - run);
+        }
+      }
+      return bad_utf8 ? fail(kBadCodePoint) : true;
+    }
+    if (c != '\\') return fail("control character (\\u0000-\\u001F) found while parsing a string");
+    if (out) {
+      if (!dst) {
+        std::size_t end = i;
+        while ((end = find_quote_or_backslash(p, end, n)) < n && p[end] == '\\') end += 2;
+        out->resize(std::min(end, n) - run);
+        dst = out->data();
+      }
+      std::memcpy(dst, text_.data() + run, i - run);
+      dst += i - run;
+    }
+    if (!parse_escape(out ? &dst : nullptr)) return false;
+    run = pos_;
+  }
+}
+
+std::variant<Value, ParseError> parse(std::string_view text) {
+  Reader reader(text);
+  Value value;
+  if (!reader.read_value(value) || !reader.finish()) return reader.error();
+  return value;
+}
+
+// ---- typed decoding faults ----
+
+std::string describe(const Value& found) {
+  std::string out;
+  switch (found.kind()) {
+    case Kind::Null: return "null";
+    case Kind::Bool: return found.as_bool() ? "boolean `true`" : "boolean `false`";
+    case Kind::Int:
+      out = "integer `";
+      append_integer(out, found.as_int());
+      break;
+    case Kind::UInt:
+      out = "integer `";
+      append_integer(out, found.as_uint());
+      break;
+    case Kind::Double:
+      out = "floating point `";
+      write_double(out, found.as_double());
+      break;
+    case Kind::String:
+      out = "string ";
+      write_string(out, found.as_string());
+      return out;
+    case Kind::Array: return "sequence";
+    case Kind::Object: return "map";
+  }
+  out.push_back('`');
+  return out;
+}
+
+std::string invalid_type(const Value& found, std::string_view wanted) {
+  return "invalid type: " + describe(found) + ", expected " + std::string(wanted);
+}
+
+std::string invalid_value(const Value& found, std::string_view wanted) {
+  return "invalid value: " + describe(found) + ", expected " + std::string(wanted);
+}
+
+std::string invalid_length(std::size_t count, std::string_view wanted) {
+  return "invalid length " + std::to_string(count) + ", expected " + std::string(wanted);
+}
+
+std::string missing_field(std::string_view name) { return "missing field `" + std::string(name) + "`"; }
+
+std::string duplicate_field(std::string_view name) { return "duplicate field `" + std::string(name) + "`"; }
 
 }  // namespace tessaly_service::json

@@ -3,6 +3,7 @@
 // their names, so writing a generic value yields the sorted form clients get.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ void write_double(std::string& out, double d);
 
 // ---- reading ----
 
+/// Arrays and objects nest at most this deep; the outermost value is level 1.
+constexpr std::size_t kMaxDepth = 127;
+
 /// A syntax or type fault met while reading text, with the 1-based line and the
 /// byte column of the blamed byte (column 0 when a line feed is blamed).
 struct ParseError {
@@ -92,6 +96,95 @@ struct ParseError {
 };
 
 /// Reads one RFC 8259 value (white space around it allowed, nesting at most 127).
+/// Integers that fit 64 bits stay integers (-0 is the double -0.0); an object
+/// that names a member twice keeps the last one.
 std::variant<Value, ParseError> parse(std::string_view text);
+
+/// A cursor over JSON text, for decoders that read typed records straight from
+/// the text instead of from a generic value. Every call that can fail returns
+/// false (or Next::Fault) and keeps the first fault for error(); after a fault
+/// the reader must not be used further.
+///
+/// A fault is blamed on one byte: either the last byte consumed (fail) or the
+/// next byte after white space (fail_at_next); at the end of the text both
+/// blame the last byte.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  /// Skips white space; the next byte (0-255), or -1 at the end of the text.
+  int peek();
+  /// Consumes the byte that peek() returned.
+  void bump() { ++pos_; }
+  std::size_t consumed() const { return pos_; }
+
+  /// Reads any value into out; nesting counts on from the containers opened so far.
+  bool read_value(Value& out);
+  /// Checks the syntax of the next value without keeping it.
+  bool skip_value();
+  /// Reads the string that starts at the next byte (which must be '"'), decoded.
+  bool read_string(std::string& out);
+
+  /// Consumes the '[' or '{' that peek() returned, counting one nesting level;
+  /// refuses the 128th level, blaming its bracket.
+  bool open();
+  /// Leaves the level of the container whose closing bracket was consumed.
+  void close() { --depth_; }
+
+  enum class Next { Item, End, Fault };
+  /// Steps to the next element of an open array. `first` is true until the
+  /// first element has been stepped to. End consumes the ']'.
+  Next next_element(bool& first);
+  /// Steps to the next member of an open object and reads its name into
+  /// `name` (nullptr: checked, not kept); the caller then calls read_colon().
+  /// End consumes the '}'.
+  Next next_member(bool& first, std::string* name);
+  bool read_colon();
+  /// Succeeds when nothing but white space is left.
+  bool finish();
+
+  /// Records a fault blamed on the last consumed byte. Returns false.
+  bool fail(std::string message);
+  /// Records a fault blamed on the next byte after white space. Returns false.
+  bool fail_at_next(std::string message);
+  /// The recorded fault with its line and column.
+  ParseError error() const;
+
+ private:
+  template <bool kKeep>
+  bool parse_value(Value* out);
+  bool parse_scalar(Value* out);
+  bool parse_string(std::string* out);
+  bool parse_escape(char** dst);
+  bool parse_hex4(std::uint32_t& code);
+  bool parse_number(Value* out);
+  bool parse_ident(std::string_view rest);
+  bool fail_at(std::size_t blame_end, std::string message);
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::size_t depth_ = 0;
+  std::string fault_;
+  /// One past the blamed byte: the line and column count the bytes before it.
+  std::size_t blame_end_ = 0;
+};
+
+// ---- typed decoding faults ----
+// The texts a typed decoder reports; `wanted` names what was expected
+// ("a string", "usize", "struct ParseParams", ...).
+
+/// How a fault names the value met: null, boolean `true`, integer `42`,
+/// floating point `1.5`, string "a" (JSON-escaped), sequence or map.
+std::string describe(const Value& found);
+/// "invalid type: <found>, expected <wanted>"
+std::string invalid_type(const Value& found, std::string_view wanted);
+/// "invalid value: <found>, expected <wanted>"
+std::string invalid_value(const Value& found, std::string_view wanted);
+/// "invalid length <count>, expected <wanted>"
+std::string invalid_length(std::size_t count, std::string_view wanted);
+/// "missing field `<name>`"
+std::string missing_field(std::string_view name);
+/// "duplicate field `<name>`"
+std::string duplicate_field(std::string_view name);
 
 }  // namespace tessaly_service::json
