@@ -2,14 +2,14 @@
 // directories pruned, the same extensions), both on a warm page cache.
 //
 //   walk_bench [files]     (default 30000; TESSALY_CORPUS=dir walks that tree instead)
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "bench_workspace.h"
 #include "fsutil.h"
