@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
   const char* binary_env = std::getenv("TESSALY_SERVICE_BIN");
   const std::string binary = binary_env ? binary_env : TESSALY_SOURCE_DIR "/build/tessaly-service";
   signal(SIGPIPE, SIG_IGN);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   bench::Workspace workspace(files);
   const std::string& root = workspace.root();
   const std::string storage = root + "-storage";
