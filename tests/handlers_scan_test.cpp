@@ -1,6 +1,10 @@
 // handle_scan in process: where its files come from, the limit, and what each match says.
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "db_test_util.h"
 #include "fsutil.h"
 #include "handlers.h"
 #include "hash.h"
@@ -45,6 +49,7 @@ TEST_F(HandleScan, WalksTheWorkspaceRootInWalkOrder) {
   ASSERT_EQ(expected, (std::vector<std::string>{path_to_uri(tree.path("x.ts")), path_to_uri(tree.path("sub/y.js"))}));
   EXPECT_EQ(uris(result), expected);
   EXPECT_EQ(result.matches[0].content_hash, content_hash("zzfx(1)"));
+  EXPECT_TRUE(result.matches[0].has_candidate);
   // An empty file is reported with the hash of no bytes.
   EXPECT_EQ(result.matches[1].content_hash, content_hash(""));
   EXPECT_FALSE(result.matches[1].has_candidate);
@@ -98,6 +103,42 @@ TEST_F(HandleScan, AnEmptyCandidateListDoesNotWalk) {
   tree.write("a.ts");
   initialize();
   EXPECT_TRUE(state.handle_scan(with_candidates({})).matches.empty());
+}
+
+TEST_F(HandleScan, RecordsOneMetadataRowPerFileRead) {
+  const std::string spaced = tree.write("a b.ts", "zzfx(1)");
+  const std::string plain = tree.write("plain.js", "");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 900000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, spaced.c_str(), times, 0), 0);
+  initialize();
+  const std::string encoded = "file://" + tree.root() + "/a%20b.ts";
+  state.handle_scan(with_candidates({encoded, path_to_uri(spaced), plain, path_to_uri(tree.path("missing.ts"))}));
+
+  // Both spellings of the spaced name address one row, keyed by the decoded path.
+  testing_db::RawDb db(tree.path("storage/tessaly-cache.sqlite"));
+  EXPECT_EQ(db.rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path"),
+            (std::vector<std::vector<std::string>>{
+                {spaced, "1600000000", "7", content_hash("zzfx(1)"), "1", "0"},
+                {plain, std::to_string(modification_time(plain)), "0", content_hash(""), "0", "0"}}));
+}
+
+TEST_F(HandleScan, ScannedContentDecidesWhetherParsedFindingsStayFresh) {
+  const std::string file = tree.write("sfx.js", "zzfx(1)");
+  const std::string uri = path_to_uri(file);
+  initialize();
+  state.parse_and_cache(uri, "zzfx(1)");
+  ASSERT_EQ(state.analyses_run, 1u);
+
+  // Unchanged bytes on disk: the stored findings stay fresh.
+  state.handle_scan({});
+  state.parse_and_cache(uri, "zzfx(1)");
+  EXPECT_EQ(state.analyses_run, 1u);
+
+  // Changed bytes on disk: the next parse analyses again, even of the stored text.
+  tree.write("sfx.js", "zzfx(2)");
+  state.handle_scan({});
+  state.parse_and_cache(uri, "zzfx(1)");
+  EXPECT_EQ(state.analyses_run, 2u);
 }
 
 }  // namespace
