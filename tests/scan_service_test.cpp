@@ -5,7 +5,6 @@
 // behind the service's back: only a cache hit can answer with that empty list.
 // The process helper comes with the transport work; until it is merged this file
 // compiles to nothing.
-#if __has_include("service_process.h")
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -234,4 +233,3 @@ TEST_F(ScanService, ScanBeforeInitializeWalksNothing) {
 }  // namespace
 }  // namespace tessaly_service
 
-#endif  // __has_include("service_process.h")
