@@ -1,14 +1,316 @@
 #include "fsutil.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <memory>
+#include <new>
+#include <stdexcept>
+
+#include "glob.h"
+
 namespace tessaly_service {
 
-std::string path_to_uri(std::string_view path) { return "file:///" + std::string(path); }
-std::string uri_to_path(std::string_view uri) { return std::string(uri); }
-std::optional<std::string> read_file(const std::string&) { return std::nullopt; }
-std::int64_t modification_time(const std::string&) { return 0; }
-std::vector<std::string> walk_workspace(const std::string&, const std::optional<std::string>&,
-                                        const std::optional<std::string>&, std::uint64_t) {
-  return {};
+namespace {
+
+// --- UTF-8 -------------------------------------------------------------------------
+
+/// Length of the well-formed UTF-8 sequence at text[i], or 0 when none starts there.
+/// When 0, *bad_length is how many bytes the longest ill-formed prefix covers (at
+/// least 1): each such maximal prefix becomes one U+FFFD.
+std::size_t utf8_sequence(std::string_view text, std::size_t i, std::size_t* bad_length) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  *bad_length = 1;
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= text.size()) return 0;
+    const unsigned char next = byte(i + k);
+    const unsigned char lo = k == 1 ? low : 0x80;
+    const unsigned char hi = k == 1 ? high : 0xBF;
+    if (next < lo || next > hi) return 0;
+    *bad_length = k + 1;
+  }
+  return length;
+}
+
+bool is_valid_utf8(std::string_view text) {
+  std::size_t bad = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = utf8_sequence(text, i, &bad);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+/// The text with every ill-formed sequence replaced by U+FFFD.
+std::string lossy_utf8(std::string_view text) {
+  if (is_valid_utf8(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  std::size_t bad = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = utf8_sequence(text, i, &bad);
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      i += bad;
+    } else {
+      out.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// --- the walk ----------------------------------------------------------------------
+
+struct DirCloser {
+  void operator()(DIR* dir) const { closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+/// Directories that hold dependencies, build output or tool state, never sources.
+constexpr std::array<std::string_view, 9> kSkippedDirectories = {
+    "node_modules", ".git", "dist", "build", "target", "out", ".turbo", ".next", "coverage"};
+
+constexpr std::array<std::string_view, 6> kSourceExtensions = {"ts", "js", "tsx", "jsx", "mjs", "cjs"};
+
+bool is_skipped_directory(std::string_view name) {
+  for (std::string_view skipped : kSkippedDirectories) {
+    if (name == skipped) return true;
+  }
+  return false;
+}
+
+/// The extension is what follows the last dot; a name whose only dot leads it has none.
+bool has_source_extension(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return false;
+  const std::string_view extension = name.substr(dot + 1);
+  for (std::string_view accepted : kSourceExtensions) {
+    if (extension == accepted) return true;
+  }
+  return false;
+}
+
+/// Text of a root-relative path for pattern matching: U+FFFD for ill-formed UTF-8 and
+/// slashes for backslashes. The listed path keeps its original bytes.
+std::string pattern_text(std::string_view relative) {
+  std::string text = lossy_utf8(relative);
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  return text;
+}
+
+/// Opens a directory for listing. Below the root a symbolic link is never followed,
+/// even one that replaced a directory after its parent was listed.
+DirHandle open_directory(const std::string& path, bool follow_link) {
+  int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (!follow_link) flags |= O_NOFOLLOW;
+  int fd;
+  do {
+    fd = open(path.c_str(), flags);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  DIR* dir = fdopendir(fd);
+  if (dir == nullptr) {
+    close(fd);
+    return nullptr;
+  }
+  return DirHandle(dir);
+}
+
+enum class EntryType { kDirectory, kRegular, kOther };
+
+/// The entry's own type (a link is a link), from the listing or, when the file system
+/// does not report it there, from lstat.
+std::optional<EntryType> entry_type(DIR* dir, const dirent& entry) {
+  unsigned char type = entry.d_type;
+  if (type == DT_UNKNOWN) {
+    struct stat info;
+    if (fstatat(dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    if (S_ISDIR(info.st_mode)) return EntryType::kDirectory;
+    if (S_ISREG(info.st_mode)) return EntryType::kRegular;
+    return EntryType::kOther;
+  }
+  if (type == DT_DIR) return EntryType::kDirectory;
+  if (type == DT_REG) return EntryType::kRegular;
+  return EntryType::kOther;
+}
+
+}  // namespace
+
+std::string path_to_uri(std::string_view path) {
+  std::string text = lossy_utf8(path);
+  for (char& c : text) {
+    if (c == '\\') c = '/';
+  }
+  std::string_view rest = text;
+  if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+  std::string uri = "file:///";
+  uri.append(rest);
+  return uri;
+}
+
+std::string uri_to_path(std::string_view uri) {
+  constexpr std::string_view kScheme = "file://";
+  if (!uri.starts_with(kScheme)) return std::string(uri);
+  const std::string_view rest = uri.substr(kScheme.size());
+  std::string decoded;
+  decoded.reserve(rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%' && i + 2 < rest.size()) {
+      const int high = hex_value(rest[i + 1]);
+      const int low = hex_value(rest[i + 2]);
+      if (high >= 0 && low >= 0) {
+        decoded += static_cast<char>(high * 16 + low);
+        i += 2;
+        continue;
+      }
+    }
+    decoded += rest[i];
+  }
+  // A decoding that is not UTF-8 would be no text path at all: keep the URI's own text.
+  if (!is_valid_utf8(decoded)) return std::string(rest);
+  return decoded;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  // O_NONBLOCK keeps a FIFO without writer from blocking the open; only regular files
+  // are read, so that a named pipe or a device cannot stall or flood the service.
+  int fd;
+  do {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::nullopt;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { close(fd); }
+  } closer{fd};
+
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+  // One byte more than the reported size, so that an unchanged file is read by one
+  // read() and the end confirmed by a second that returns 0. A file too large for
+  // memory is one that cannot be read.
+  try {
+    std::string data;
+    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t used = 0;
+    for (;;) {
+      if (used == data.size()) data.resize(data.size() * 2);
+      const ssize_t got = read(fd, data.data() + used, data.size() - used);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return std::nullopt;
+      }
+      if (got == 0) break;
+      used += static_cast<std::size_t>(got);
+    }
+    data.resize(used);
+    return data;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
+std::int64_t modification_time(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return 0;
+  const std::int64_t seconds = info.st_mtim.tv_sec;
+  return seconds < 0 ? 0 : seconds;
+}
+
+std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
+                                        const std::optional<std::string>& exclude, std::uint64_t max_files) {
+  std::vector<std::string> result;
+  std::optional<GlobMatcher> include_matcher;
+  std::optional<GlobMatcher> exclude_matcher;
+  if (include) include_matcher.emplace(*include);
+  if (exclude) exclude_matcher.emplace(*exclude);
+
+  // Entries are joined to their directory's path with one slash, none when the path
+  // already ends in one. Everything after the root's own text is therefore the entry
+  // names below the root joined by slashes: the path relative to the root.
+  const auto join = [](const std::string& directory, std::string_view name) {
+    std::string path;
+    path.reserve(directory.size() + 1 + name.size());
+    path = directory;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path.append(name);
+    return path;
+  };
+  const std::size_t relative_start = root.empty() || root.back() == '/' ? root.size() : root.size() + 1;
+
+  std::vector<std::string> pending{root};
+  bool at_root = true;  // the root may itself be a link to the workspace
+  while (!pending.empty()) {
+    const std::string directory = std::move(pending.back());
+    pending.pop_back();
+    if (result.size() >= max_files) break;
+    DirHandle dir = open_directory(directory, at_root);
+    at_root = false;
+    if (!dir) continue;
+
+    while (true) {
+      const dirent* entry = readdir(dir.get());
+      if (entry == nullptr) break;  // the end, or a listing error: what was listed counts
+      const std::string_view name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      if (result.size() >= max_files) return result;
+
+      const std::optional<EntryType> type = entry_type(dir.get(), *entry);
+      if (!type) continue;
+      if (*type == EntryType::kDirectory) {
+        if (!is_skipped_directory(name)) pending.push_back(join(directory, name));
+        continue;
+      }
+      if (*type != EntryType::kRegular) continue;
+
+      if (!include_matcher && !exclude_matcher) {
+        if (has_source_extension(name)) result.push_back(join(directory, name));
+        continue;
+      }
+      std::string path = join(directory, name);
+      const std::string relative = pattern_text(std::string_view(path).substr(relative_start));
+      if (exclude_matcher && exclude_matcher->matches(relative)) continue;
+      const bool accepted = include_matcher ? include_matcher->matches(relative) : has_source_extension(name);
+      if (accepted) result.push_back(std::move(path));
+    }
+  }
+  return result;
 }
 
 }  // namespace tessaly_service

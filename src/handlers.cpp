@@ -1,5 +1,7 @@
 #include "handlers.h"
 
+#include <algorithm>
+
 #include "fsutil.h"
 #include "hash.h"
 #include "parse.h"
@@ -27,8 +29,10 @@ ScanResult AppState::handle_scan(ScanParams params) {
   };
   std::vector<Work> work;
   if (params.candidates) {
-    work.reserve(params.candidates->size());
+    // Candidates past the limit are never taken: no need to convert them.
+    work.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(params.candidates->size(), limit)));
     for (std::string& candidate : *params.candidates) {
+      if (work.size() >= limit) break;
       std::string path = uri_to_path(candidate);
       work.push_back({std::move(candidate), std::move(path)});
     }

@@ -1,0 +1,70 @@
+// Fuzzes the URI conversions: they never fail, always produce UTF-8 where they build
+// text, and a plain absolute path survives the round trip.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fsutil.h"
+
+namespace {
+
+bool valid_utf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    std::uint32_t code;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      length = 2, code = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      length = 3, code = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      length = 4, code = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool has_escape(std::string_view text) {
+  auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+  for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+    if (text[i] == '%' && hex(text[i + 1]) && hex(text[i + 2])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+
+  const std::string uri = tessaly_service::path_to_uri(input);
+  if (!uri.starts_with("file:///") || !valid_utf8(uri)) __builtin_trap();
+
+  const std::string path = tessaly_service::uri_to_path(input);
+  if (input.starts_with("file://")) {
+    if (!valid_utf8(path) && path != input.substr(7)) __builtin_trap();
+  } else if (path != input) {
+    __builtin_trap();
+  }
+
+  const bool plain = input.starts_with("/") && valid_utf8(input) && input.find('\\') == std::string_view::npos &&
+                     !has_escape(input);
+  if (plain && tessaly_service::uri_to_path(uri) != input) __builtin_trap();
+  return 0;
+}

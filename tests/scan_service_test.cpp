@@ -1,0 +1,235 @@
+// "workspace/scan" through the real binary over pipes: the wire form of the inventory,
+// walk order and patterns, limits, candidates as the client spells them, the rows it
+// records, and how those rows decide whether a later "document/parse" is fresh.
+// Whether a parse was served from the cache is proved by emptying the stored findings
+// behind the service's back: only a cache hit can answer with that empty list.
+// The process helper comes with the transport work; until it is merged this file
+// compiles to nothing.
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fsutil.h"
+#include "hash.h"
+#include "service_process.h"
+#include "temp_tree.h"
+
+namespace tessaly_service {
+namespace {
+
+using tessaly_service::testing::TempTree;
+using tessaly_test::frame;
+using tessaly_test::ServiceProcess;
+
+const char kAudioText[] = "zzfx(...[1, .05, 220, 0, .1]);\n";
+const char kCacheFile[] = "tessaly-cache.sqlite";
+
+std::string json_text(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      out += escape;
+      continue;
+    }
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+/// Rows of a query on the cache file, each row its columns joined by "|".
+std::vector<std::string> rows(const std::string& db_path, const std::string& sql) {
+  std::vector<std::string> out;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    ADD_FAILURE() << "cannot open " << db_path;
+    return out;
+  }
+  sqlite3_busy_timeout(db, 5000);
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
+  }
+  while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    std::string row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      if (i) row += '|';
+      const unsigned char* text = sqlite3_column_text(statement, i);
+      row += text ? reinterpret_cast<const char*>(text) : "NULL";
+    }
+    out.push_back(row);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return out;
+}
+
+/// One service with an on-disk cache, initialized on a temporary workspace.
+class ScanService : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    storage = tree.path("storage");
+    tree.mkdir("w");
+  }
+
+  std::string root() const { return tree.path("w"); }
+  std::string db_path() const { return storage + "/" + kCacheFile; }
+
+  /// Sends one request and returns its answer's body.
+  std::string call(const std::string& method, const std::string& params) {
+    const std::string body = R"({"jsonrpc":"2.0","id":)" + std::to_string(++last_id) + R"(,"method":")" + method +
+                             R"(","params":)" + params + "}";
+    EXPECT_TRUE(service.send(frame(body)));
+    const std::vector<std::string> answers = service.wait_for_bodies(static_cast<std::size_t>(last_id));
+    if (answers.size() < static_cast<std::size_t>(last_id)) return "<no answer; stderr: " + service.err() + ">";
+    return answers.back();
+  }
+
+  std::string result_of(const std::string& method, const std::string& params) {
+    const std::string answer = call(method, params);
+    const std::string prefix = R"({"jsonrpc":"2.0","id":)" + std::to_string(last_id) + R"(,"result":)";
+    if (answer.rfind(prefix, 0) != 0 || answer.back() != '}') return "<not a result: " + answer + ">";
+    return answer.substr(prefix.size(), answer.size() - prefix.size() - 1);
+  }
+
+  void initialize() {
+    const std::string result = result_of(
+        "initialize", R"({"workspaceRoot":)" + json_text(path_to_uri(root())) + R"(,"storageUri":)" + json_text(storage) + "}");
+    ASSERT_EQ(result.find("degraded"), std::string::npos) << result;
+  }
+
+  std::string scan(const std::string& params = "{}") { return result_of("workspace/scan", params); }
+
+  std::string parse(const std::string& uri, const std::string& text) {
+    return result_of("document/parse", R"({"uri":)" + json_text(uri) + R"(,"text":)" + json_text(text) + "}");
+  }
+
+  static std::string match(const std::string& uri, std::string_view bytes, bool candidate) {
+    return R"({"contentHash":")" + content_hash(bytes) + R"(","hasCandidate":)" + (candidate ? "true" : "false") +
+           R"(,"uri":)" + json_text(uri) + "}";
+  }
+  static std::string matches(const std::vector<std::string>& each) {
+    std::string out = R"({"matches":[)";
+    for (std::size_t i = 0; i < each.size(); ++i) out += (i ? "," : "") + each[i];
+    return out + "]}";
+  }
+
+  TempTree tree;
+  std::string storage;
+  ServiceProcess service;
+  int last_id = 0;
+};
+
+TEST_F(ScanService, WalkReportsEveryReadableSourceFileInWalkOrder) {
+  tree.write("w/x.ts", kAudioText);
+  tree.write("w/sub/y.js", "");
+  tree.write("w/sub/deeper/z.mjs", "const a = 1;\n");
+  tree.write("w/notes.md", kAudioText);
+  tree.write("w/node_modules/dep/index.js", kAudioText);
+  tree.write("w/dist/out.js", kAudioText);
+  initialize();
+
+  // The order is the walk's: it follows the system's listing of each directory.
+  std::vector<std::string> expected;
+  for (const std::string& path : walk_workspace(root(), std::nullopt, std::nullopt, 20000)) {
+    const std::string bytes = *read_file(path);
+    expected.push_back(match(path_to_uri(path), bytes, bytes == kAudioText));
+  }
+  ASSERT_EQ(expected.size(), 3u);
+  EXPECT_EQ(expected[0], match(path_to_uri(tree.path("w/x.ts")), kAudioText, true));
+  EXPECT_EQ(scan(), matches(expected));
+
+  // One metadata row per file, keyed by the path the URI decodes to.
+  const std::string x = tree.path("w/x.ts");
+  EXPECT_EQ(rows(db_path(), "SELECT path, size, has_candidate, has_findings FROM files ORDER BY path"),
+            (std::vector<std::string>{tree.path("w/sub/deeper/z.mjs") + "|13|0|0", tree.path("w/sub/y.js") + "|0|0|0",
+                                      x + "|" + std::to_string(sizeof kAudioText - 1) + "|1|0"}));
+}
+
+TEST_F(ScanService, PatternsAndLimits) {
+  tree.write("w/src/a.ts", "a");
+  tree.write("w/src/a.test.ts", "t");
+  tree.write("w/src/b.vue", "v");
+  initialize();
+  const std::string a = path_to_uri(tree.path("w/src/a.ts"));
+  EXPECT_EQ(scan(R"({"include":"**/*.vue"})"), matches({match(path_to_uri(tree.path("w/src/b.vue")), "v", false)}));
+  EXPECT_EQ(scan(R"({"exclude":"**/*.test.ts"})"), matches({match(a, "a", false)}));
+  EXPECT_EQ(scan(R"({"include":"src/a*","exclude":"**/*.test.ts","maxFiles":5})"), matches({match(a, "a", false)}));
+  EXPECT_EQ(scan(R"({"maxFiles":0})"), matches({}));
+  // A limit of one takes one file, whichever the walk lists first.
+  const std::string one = scan(R"({"maxFiles":1})");
+  EXPECT_EQ(one.find("},{"), std::string::npos) << one;
+  EXPECT_NE(one.find("\"uri\":"), std::string::npos) << one;
+}
+
+TEST_F(ScanService, CandidatesAreReadFromTheirPathsAndReportedAsSent) {
+  const std::string spaced = tree.write("w/a b.ts", kAudioText);
+  const std::string plain = tree.write("w/plain.js", "let x;");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 250000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, spaced.c_str(), times, 0), 0);
+  initialize();
+
+  const std::string encoded = "file://" + tree.path("w/a%20b.ts");
+  const std::string raw = path_to_uri(spaced);
+  const std::string missing = path_to_uri(tree.path("w/missing.ts"));
+  const std::string params = R"({"candidates":[)" + json_text(missing) + "," + json_text(encoded) + "," + json_text(plain) +
+                             "," + json_text(raw) + "," + json_text(encoded) + "]}";
+  EXPECT_EQ(scan(params), matches({match(encoded, kAudioText, true), match(plain, "let x;", false),
+                                   match(raw, kAudioText, true), match(encoded, kAudioText, true)}));
+  // Both spellings of the spaced name address one row; the plain path is its own key.
+  EXPECT_EQ(rows(db_path(), "SELECT path, mtime, size, content_hash FROM files ORDER BY path"),
+            (std::vector<std::string>{
+                spaced + "|1600000000|" + std::to_string(sizeof kAudioText - 1) + "|" + content_hash(kAudioText),
+                plain + "|" + std::to_string(modification_time(plain)) + "|6|" + content_hash("let x;")}));
+
+  // The missing first candidate uses up a limit of one.
+  EXPECT_EQ(scan(R"({"candidates":[)" + json_text(missing) + "," + json_text(raw) + R"(],"maxFiles":1})"), matches({}));
+  // An empty list is not a walk.
+  EXPECT_EQ(scan(R"({"candidates":[]})"), matches({}));
+}
+
+TEST_F(ScanService, ScanOfUnchangedContentKeepsParsedFindingsFresh) {
+  const std::string file = tree.write("w/sfx.js", kAudioText);
+  const std::string uri = path_to_uri(file);
+  initialize();
+
+  const std::string analysed = parse(uri, kAudioText);
+  ASSERT_NE(analysed.find("zzfx.call"), std::string::npos) << analysed;
+  const std::string from_cache = R"({"findings":[],"uri":)" + json_text(uri) + "}";
+  const auto empty_stored_findings = [&] { EXPECT_TRUE(rows(db_path(), "DELETE FROM findings").empty()); };
+
+  // A scan that reads the same bytes leaves the findings fresh.
+  empty_stored_findings();
+  scan();
+  EXPECT_EQ(parse(uri, kAudioText), from_cache);
+  EXPECT_EQ(rows(db_path(), "SELECT has_findings FROM files"), (std::vector<std::string>{"1"}));
+
+  // Changed bytes on disk make them stale: the next parse analyses again, even of the
+  // text whose findings were stored.
+  tree.write("w/sfx.js", std::string(kAudioText) + "// edited\n");
+  scan();
+  EXPECT_EQ(rows(db_path(), "SELECT has_findings FROM files"), (std::vector<std::string>{"0"}));
+  EXPECT_EQ(parse(uri, kAudioText), analysed);
+  EXPECT_EQ(rows(db_path(), "SELECT has_findings, size FROM files"),
+            (std::vector<std::string>{"1|" + std::to_string(sizeof kAudioText - 1)}));
+}
+
+TEST_F(ScanService, ScanBeforeInitializeWalksNothing) {
+  EXPECT_EQ(scan(), matches({}));
+  const std::string file = tree.write("w/a.ts", "x");
+  EXPECT_EQ(scan(R"({"candidates":[)" + json_text(file) + "]}"), matches({match(file, "x", false)}));
+}
+
+}  // namespace
+}  // namespace tessaly_service
+
