@@ -2,6 +2,7 @@
 // Only the line feed ends a line; a CR is an ordinary character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,15 @@ class LineIndex {
   /// Element k is the byte offset of line k's first byte.
   const std::vector<std::uint64_t>& line_starts() const { return line_starts_; }
 
+  /// Bytes between checkpoints: a query never walks more than this many bytes.
+  static constexpr std::size_t checkpoint_stride = 1024;
+
  private:
   std::vector<std::uint64_t> line_starts_;
+  // Element j: UTF-16 units from the start of the line holding byte j * stride
+  // up to that byte, so that a query inside a long (minified) line starts its
+  // walk at the nearest checkpoint instead of the line start.
+  std::vector<std::uint32_t> checkpoints_;
 };
 
 }  // namespace tessaly_service

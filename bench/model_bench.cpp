@@ -1,0 +1,84 @@
+// Findings JSON: the direct sorted writer that parse responses use, against
+// building the generic value and writing it; and the dedicated cache reader.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model.h"
+
+using namespace tessaly_service;
+
+namespace {
+
+std::vector<Finding> make_findings(std::size_t count) {
+  std::vector<Finding> findings;
+  for (std::size_t i = 0; i < count; ++i) {
+    auto n = static_cast<std::uint32_t>(i);
+    Range r{{n, 4}, {n, 60}};
+    VarRef ref{"song" + std::to_string(i), "file:///work/app/src/sounds.js", Range{{1, 13}, {1, 18}}};
+    switch (i % 5) {
+      case 0: findings.push_back({"1fec32c91f4cc914", r, {i * 80, i * 80 + 56},
+                                  ZzfxPayload{{1, 0.05, 220, 0, 0.02, 0.18, 1, 1.9, 0, 0, 0, 0, 0, 0.3}, r, {}}});
+        break;
+      case 1: findings.push_back({"0449283e586629d4", r, {i * 80, i * 80 + 56}, ZzfxmPayload{r, ref}}); break;
+      case 2: findings.push_back({"2448615989ac1aea", r, {i * 80, i * 80 + 56}, AudioFilePayload{"assets/boom.mp3", r}});
+        break;
+      case 3: findings.push_back({"2448615989ac1aeb", r, {i * 80, i * 80 + 56}, WadSynthPayload{r, {}, true}}); break;
+      default: findings.push_back({"2448615989ac1aec", r, {i * 80, i * 80 + 56},
+                                   ToneSynthPayload{"PolySynth", "FMSynth", r, ref}});
+    }
+  }
+  return findings;
+}
+
+template <class F>
+double best_seconds(F&& run) {
+  double best = 1e30;
+  for (int rep = 0; rep < 15; ++rep) {
+    auto t0 = std::chrono::steady_clock::now();
+    run();
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  return best;
+}
+
+std::size_t sink = 0;
+
+}  // namespace
+
+int main() {
+  const std::vector<Finding> findings = make_findings(5000);
+  // One output buffer, reused, so that both sides pay the same for memory.
+  std::string out;
+  const double direct = best_seconds([&] {
+    out.clear();
+    for (const Finding& f : findings) write_finding_sorted(out, f);
+    sink += out.size();
+  });
+  const double via_value = best_seconds([&] {
+    out.clear();
+    for (const Finding& f : findings) json::write(out, finding_to_value(f));
+    sink += out.size();
+  });
+  std::printf("sorted form of %zu findings: direct %.3f ms, via generic value %.3f ms (%.1fx faster)\n",
+              findings.size(), direct * 1e3, via_value * 1e3, via_value / direct);
+
+  std::vector<std::string> cached;
+  std::size_t bytes = 0;
+  for (const Finding& f : findings) {
+    cached.push_back(write_finding(f));
+    bytes += cached.back().size();
+  }
+  const double write = best_seconds([&] {
+    for (const Finding& f : findings) sink += write_finding(f).size();
+  });
+  const double read = best_seconds([&] {
+    for (const std::string& text : cached) sink += read_finding(text).has_value();
+  });
+  std::printf("cache form: write %.3f ms, read %.3f ms (%.0f MB/s read, read/write %.1f)\n", write * 1e3,
+              read * 1e3, static_cast<double>(bytes) / read / 1e6, read / write);
+  std::printf("(checksum %zu)\n", sink);
+  return 0;
+}

@@ -1,0 +1,98 @@
+// Fuzzes the cached-finding reader with raw bytes, and the writers with findings
+// built from the bytes: whatever reads must write and read back unchanged, and a
+// finding reads back exactly when finding_round_trips says it does.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "model.h"
+
+using namespace tessaly_service;
+
+namespace {
+
+void check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+// Same finding, with doubles compared bit for bit (so -0.0 and 0.0 differ).
+bool same(const Finding& a, const Finding& b) { return a == b && write_finding(a) == write_finding(b); }
+
+void check_forms(const Finding& f) {
+  std::string sorted;
+  write_finding_sorted(sorted, f);
+  check(sorted == json::to_string(finding_to_value(f)));
+  std::optional<Finding> from_cache = read_finding(write_finding(f));
+  check(from_cache.has_value() == finding_round_trips(f));
+  if (from_cache) {
+    check(same(*from_cache, f));
+    std::optional<Finding> from_sorted = read_finding(sorted);
+    check(from_sorted.has_value() && same(*from_sorted, f));
+  }
+}
+
+Pos make_pos(FuzzedDataProvider& in) {
+  return Pos{in.ConsumeIntegral<std::uint32_t>(), in.ConsumeIntegral<std::uint32_t>()};
+}
+Range make_range(FuzzedDataProvider& in) { return Range{make_pos(in), make_pos(in)}; }
+
+std::string make_string(FuzzedDataProvider& in) { return in.ConsumeRandomLengthString(24); }
+
+std::optional<VarRef> make_var_ref(FuzzedDataProvider& in) {
+  if (!in.ConsumeBool()) return std::nullopt;
+  VarRef ref{make_string(in), std::nullopt, std::nullopt};
+  if (in.ConsumeBool()) ref.def_uri = make_string(in);
+  if (in.ConsumeBool()) ref.def_range = make_range(in);
+  return ref;
+}
+
+Finding make_finding(FuzzedDataProvider& in) {
+  Finding f;
+  f.id = make_string(in);
+  f.range = make_range(in);
+  f.byte_range = {in.ConsumeIntegral<std::uint64_t>(), in.ConsumeIntegral<std::uint64_t>()};
+  switch (in.ConsumeIntegralInRange(0, 4)) {
+    case 0: {
+      ZzfxPayload p;
+      for (int n = in.ConsumeIntegralInRange(0, 8); n > 0; --n) {
+        std::uint64_t bits = in.ConsumeIntegral<std::uint64_t>();  // any double, infinities and NaN included
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        p.params.push_back(d);
+      }
+      p.arg_range = make_range(in);
+      p.var_ref = make_var_ref(in);
+      f.payload = std::move(p);
+      break;
+    }
+    case 1: f.payload = ZzfxmPayload{make_range(in), make_var_ref(in)}; break;
+    case 2: f.payload = AudioFilePayload{make_string(in), make_range(in)}; break;
+    case 3: {
+      WadSynthPayload p{make_range(in), make_var_ref(in), std::nullopt};
+      if (in.ConsumeBool()) p.unresolved = in.ConsumeBool();
+      f.payload = std::move(p);
+      break;
+    }
+    default: {
+      ToneSynthPayload p{make_string(in), std::nullopt, make_range(in), make_var_ref(in)};
+      if (in.ConsumeBool()) p.voice_type = make_string(in);
+      f.payload = std::move(p);
+    }
+  }
+  return f;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  if (std::optional<Finding> f = read_finding(text)) {
+    check(finding_round_trips(*f));
+    check_forms(*f);
+  }
+  FuzzedDataProvider in(data, size);
+  check_forms(make_finding(in));
+  return 0;
+}
