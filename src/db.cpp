@@ -1,25 +1,451 @@
 #include "db.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
 namespace tessaly_service {
 
-struct Db::Impl {};
+void CloseSqliteConnection::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
-Db::Db(Impl* impl) : impl_(impl) {}
-Db::Db(Db&& other) noexcept : impl_(other.impl_) { other.impl_ = nullptr; }
-Db& Db::operator=(Db&& other) noexcept {
-  std::swap(impl_, other.impl_);
-  return *this;
+namespace {
+
+// ---- a thin owning layer over the SQLite C API; errors are SQLite's messages ----
+
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+/// Empty on success, else the error text.
+using Status = std::optional<std::string>;
+
+constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+constexpr int kBusyTimeoutMs = 5000;
+constexpr char kDbFileName[] = "tessaly-cache.sqlite";
+
+/// A prepared statement, or the message of the failure that left none.
+struct Prepared {
+  Statement statement;
+  std::string error;
+};
+
+/// Prepares the first statement of `sql`; `tail`, when given, receives the rest.
+Prepared prepare(sqlite3* db, std::string_view sql, std::string_view* tail = nullptr) {
+  sqlite3_stmt* raw = nullptr;
+  const char* rest = nullptr;
+  const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &rest);
+  Statement statement(raw);
+  if (rc != SQLITE_OK) return {nullptr, sqlite3_errmsg(db)};
+  if (tail != nullptr) *tail = sql.substr(static_cast<std::size_t>(rest - sql.data()));
+  return {std::move(statement), {}};
 }
-Db::~Db() { delete impl_; }
-Db Db::open(const std::optional<std::string>&) { return Db(new Impl); }
-bool Db::in_memory() const { return true; }
-void Db::write_file_meta(std::string_view, FileMeta) {}
-void Db::write_through(std::string_view, FileMeta, std::span<const Finding>) {}
-std::optional<std::string> Db::try_write_through(std::string_view, FileMeta, std::span<const Finding>) {
+
+Status bind_text(sqlite3* db, sqlite3_stmt* statement, int index, std::string_view text) {
+  // Static binding: every bound buffer outlives the step that reads it.
+  if (sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+    return sqlite3_errmsg(db);
+  }
   return std::nullopt;
 }
-bool Db::has_fresh_findings(std::string_view, std::string_view) { return false; }
-std::vector<Finding> Db::cached_findings(std::string_view) { return {}; }
-void Db::write_line_hashes(std::string_view, std::span<const std::uint64_t>) {}
+
+Status bind_int(sqlite3* db, sqlite3_stmt* statement, int index, std::int64_t value) {
+  if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) return sqlite3_errmsg(db);
+  return std::nullopt;
+}
+
+/// Steps the statement to completion, skipping any rows, then resets it for reuse.
+Status run(sqlite3* db, sqlite3_stmt* statement) {
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  Status status;
+  if (rc != SQLITE_DONE) status = sqlite3_errmsg(db);
+  sqlite3_reset(statement);
+  return status;
+}
+
+/// Prepares, binds (through `bind`, which returns a Status) and runs one statement.
+template <class Bind>
+Status execute(sqlite3* db, std::string_view sql, Bind bind) {
+  Prepared prepared = prepare(db, sql);
+  if (!prepared.statement) return prepared.error;
+  if (Status error = bind(prepared.statement.get())) return error;
+  return run(db, prepared.statement.get());
+}
+
+Status execute(sqlite3* db, std::string_view sql) {
+  return execute(db, sql, [](sqlite3_stmt*) { return Status(); });
+}
+
+/// Runs every statement of a script in turn, each in its own automatic transaction.
+Status execute_script(sqlite3* db, std::string_view script) {
+  while (!script.empty()) {
+    Prepared prepared = prepare(db, script, &script);
+    if (!prepared.error.empty()) return prepared.error;
+    if (!prepared.statement) break;  // only white space was left
+    if (Status error = run(db, prepared.statement.get())) return error;
+  }
+  return std::nullopt;
+}
+
+/// Ends the transaction that a failed step or COMMIT left open; its outcome is ignored.
+void roll_back_if_open(sqlite3* db) {
+  if (sqlite3_get_autocommit(db) == 0) (void)execute(db, "ROLLBACK");
+}
+
+void report(std::string_view label, std::string_view error) {
+  std::string line = "tessaly-service: db error (";
+  line.append(label).append("): ").append(error).append("\n");
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+}
+
+[[noreturn]] void fatal(std::string_view what, std::string_view error) {
+  std::string line = "tessaly-service: ";
+  line.append(what).append(": ").append(error).append("\n");
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
+  std::exit(1);
+}
+
+// ---- opening and schema ----
+
+constexpr std::string_view kSchema = R"(
+        CREATE TABLE IF NOT EXISTS files (
+            path TEXT PRIMARY KEY,
+            mtime INTEGER NOT NULL,
+            size INTEGER NOT NULL,
+            content_hash TEXT NOT NULL,
+            has_candidate INTEGER NOT NULL,
+            has_findings INTEGER NOT NULL DEFAULT 0
+        );
+        CREATE TABLE IF NOT EXISTS findings (
+            file_path TEXT NOT NULL,
+            id TEXT NOT NULL,
+            json TEXT NOT NULL,
+            PRIMARY KEY (file_path, id)
+        );
+        CREATE TABLE IF NOT EXISTS line_hashes (
+            file_path TEXT NOT NULL,
+            line INTEGER NOT NULL,
+            hash INTEGER NOT NULL,
+            PRIMARY KEY (file_path, line)
+        );
+)";
+
+/// Creates the missing tables and adds has_findings to a files table that predates it.
+Status init_schema(sqlite3* db) {
+  if (Status error = execute_script(db, kSchema)) return error;
+  if (prepare(db, "SELECT has_findings FROM files LIMIT 0").statement) return std::nullopt;
+  // Rows kept from before the column existed get 0: none counts as fresh until analysed again.
+  return execute(db, "ALTER TABLE files ADD COLUMN has_findings INTEGER NOT NULL DEFAULT 0");
+}
+
+/// An open connection with extended result codes and the busy timeout, or the error.
+struct Opened {
+  SqliteConnection connection;
+  std::string error;
+};
+
+Opened open_connection(const std::string& name) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, kOpenFlags, nullptr);
+  SqliteConnection connection(raw);  // closed on every path, also when opening failed
+  if (rc != SQLITE_OK) {
+    std::string error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+    if ((rc & 0xFF) == SQLITE_CANTOPEN) error.append(": ").append(name);
+    return {nullptr, std::move(error)};
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  return {std::move(connection), {}};
+}
+
+bool is_directory(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string without_trailing_slashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string parent_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  if (slash == 0) return "/";
+  return without_trailing_slashes(path.substr(0, slash));
+}
+
+/// mkdir -p with mode 0777 (the umask applies); empty on success, else the system's text.
+Status create_directories(const std::string& dir) {
+  if (dir.find('\0') != std::string::npos) return "path contains a NUL byte";
+  // Walk up to the deepest ancestor that exists or can be made, then create downwards.
+  std::vector<std::string> missing;
+  for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
+    if (::mkdir(current.c_str(), 0777) == 0) break;
+    const int error = errno;
+    if (error == ENOENT) {
+      missing.push_back(current);
+      continue;
+    }
+    if (error == EEXIST && is_directory(current)) break;
+    return std::system_category().message(error);
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(it->c_str(), 0777) == 0) continue;
+    const int error = errno;
+    if (error == EEXIST && is_directory(*it)) continue;
+    return std::system_category().message(error);
+  }
+  return std::nullopt;
+}
+
+std::string database_path(const std::string& dir) {
+  if (dir.empty()) return kDbFileName;
+  return dir.back() == '/' ? dir + kDbFileName : dir + "/" + kDbFileName;
+}
+
+constexpr std::string_view kOpenFailed = "could not open on-disk cache";
+constexpr std::string_view kSchemaFailed = "on-disk cache unusable (schema init failed), falling back to in-memory";
+
+/// The on-disk connection with its schema in place, or nothing after one diagnostic line.
+SqliteConnection open_on_disk(const std::string& dir) {
+  if (Status error = create_directories(dir)) {
+    report(kOpenFailed, *error);
+    return nullptr;
+  }
+  const std::string path = database_path(dir);
+  Opened opened = open_connection(path);
+  if (!opened.connection) {
+    report(kOpenFailed, opened.error);
+    return nullptr;
+  }
+  if (Status error = init_schema(opened.connection.get())) {
+    report(kSchemaFailed, *error);
+    return nullptr;  // the connection closes here; the file is left as it is
+  }
+  return std::move(opened.connection);
+}
+
+// ---- record statements ----
+
+constexpr std::string_view kUpsertScannedFile = R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
+             VALUES (?1, ?2, ?3, ?4, ?5, 0)
+             ON CONFLICT(path) DO UPDATE SET
+                mtime = excluded.mtime,
+                size = excluded.size,
+                has_candidate = excluded.has_candidate,
+                content_hash = excluded.content_hash,
+                has_findings = CASE
+                    WHEN files.content_hash = excluded.content_hash THEN files.has_findings
+                    ELSE 0
+                END)";
+
+constexpr std::string_view kUpsertAnalysedFile = R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
+             VALUES (?1, ?2, ?3, ?4, ?5, 1)
+             ON CONFLICT(path) DO UPDATE SET
+                mtime = excluded.mtime,
+                size = excluded.size,
+                content_hash = excluded.content_hash,
+                has_candidate = excluded.has_candidate,
+                has_findings = 1)";
+
+// The same row for a finding set that would not read back whole: stored, but never fresh.
+constexpr std::string_view kUpsertIncompletelyAnalysedFile = R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
+             VALUES (?1, ?2, ?3, ?4, ?5, 0)
+             ON CONFLICT(path) DO UPDATE SET
+                mtime = excluded.mtime,
+                size = excluded.size,
+                content_hash = excluded.content_hash,
+                has_candidate = excluded.has_candidate,
+                has_findings = 0)";
+
+/// Binds ?1 path, ?2 mtime, ?3 size, ?4 content hash, ?5 candidate flag.
+Status bind_file_row(sqlite3* db, sqlite3_stmt* statement, std::string_view path, const FileMeta& meta) {
+  if (Status error = bind_text(db, statement, 1, path)) return error;
+  if (Status error = bind_int(db, statement, 2, meta.mtime)) return error;
+  if (Status error = bind_int(db, statement, 3, meta.size)) return error;
+  if (Status error = bind_text(db, statement, 4, meta.content_hash)) return error;
+  return bind_int(db, statement, 5, meta.has_candidate ? 1 : 0);
+}
+
+/// The statements of write_through inside its transaction.
+Status store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, std::span<const Finding> findings) {
+  const bool complete = std::all_of(findings.begin(), findings.end(), finding_round_trips);
+  if (Status error = execute(db, complete ? kUpsertAnalysedFile : kUpsertIncompletelyAnalysedFile,
+                             [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
+    return error;
+  }
+  if (Status error = execute(db, "DELETE FROM findings WHERE file_path = ?1",
+                             [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
+    return error;
+  }
+  if (findings.empty()) return std::nullopt;
+  // One statement for all rows of this call, reset between them.
+  Prepared insert = prepare(db, "INSERT INTO findings (file_path, id, json) VALUES (?1, ?2, ?3)");
+  if (!insert.statement) return insert.error;
+  sqlite3_stmt* statement = insert.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) return error;
+  std::string json;
+  for (const Finding& finding : findings) {
+    json.clear();
+    write_finding(json, finding);
+    if (Status error = bind_text(db, statement, 2, finding.id)) return error;
+    if (Status error = bind_text(db, statement, 3, json)) return error;
+    if (Status error = run(db, statement)) return error;
+  }
+  return std::nullopt;
+}
+
+/// The statements of write_line_hashes inside its transaction.
+Status store_line_hashes(sqlite3* db, std::string_view path, std::span<const std::uint64_t> hashes) {
+  if (Status error = execute(db, "DELETE FROM line_hashes WHERE file_path = ?1",
+                             [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
+    return error;
+  }
+  if (hashes.empty()) return std::nullopt;
+  Prepared insert = prepare(db, "INSERT INTO line_hashes (file_path, line, hash) VALUES (?1, ?2, ?3)");
+  if (!insert.statement) return insert.error;
+  sqlite3_stmt* statement = insert.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) return error;
+  for (std::size_t line = 0; line < hashes.size(); ++line) {
+    if (Status error = bind_int(db, statement, 2, static_cast<std::int64_t>(line))) return error;
+    // The same 64 bits as a signed integer: hashes of 2^63 and above are stored negative.
+    if (Status error = bind_int(db, statement, 3, static_cast<std::int64_t>(hashes[line]))) return error;
+    if (Status error = run(db, statement)) return error;
+  }
+  return std::nullopt;
+}
+
+/// Runs `steps` between BEGIN DEFERRED and COMMIT, rolling back whatever is left open.
+template <class Steps>
+Status in_transaction(sqlite3* db, Steps steps) {
+  if (Status error = execute(db, "BEGIN DEFERRED")) return error;
+  Status status = steps();
+  if (!status) status = execute(db, "COMMIT");
+  roll_back_if_open(db);
+  return status;
+}
+
+const char* storage_class_name(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "integer";
+    case SQLITE_FLOAT: return "real";
+    case SQLITE_TEXT: return "text";
+    case SQLITE_BLOB: return "blob";
+    default: return "null";
+  }
+}
+
+}  // namespace
+
+// ---- Db ----
+
+Db::Db(SqliteConnection connection, bool in_memory) : connection_(std::move(connection)), in_memory_(in_memory) {}
+Db::Db(Db&&) noexcept = default;
+Db& Db::operator=(Db&&) noexcept = default;
+Db::~Db() = default;
+
+Db Db::open(const std::optional<std::string>& storage_dir) {
+  if (storage_dir) {
+    if (SqliteConnection connection = open_on_disk(*storage_dir)) return Db(std::move(connection), false);
+  }
+  Opened opened = open_connection(":memory:");
+  if (!opened.connection) fatal("in-memory sqlite must open", opened.error);
+  if (Status error = init_schema(opened.connection.get())) fatal("in-memory sqlite schema must always apply", *error);
+  return Db(std::move(opened.connection), true);
+}
+
+bool Db::in_memory() const { return in_memory_; }
+
+void Db::write_file_meta(std::string_view path, FileMeta meta) {
+  if (!connection_) return;
+  sqlite3* db = connection_.get();
+  if (Status error = execute(db, kUpsertScannedFile, [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
+    report("write_file_meta", *error);
+  }
+}
+
+void Db::write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings) {
+  if (std::optional<std::string> error = try_write_through(path, std::move(meta), findings)) {
+    report("write_through", *error);
+  }
+}
+
+std::optional<std::string> Db::try_write_through(std::string_view path, FileMeta meta,
+                                                 std::span<const Finding> findings) {
+  if (!connection_) return std::nullopt;
+  sqlite3* db = connection_.get();
+  return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
+}
+
+bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash) {
+  if (!connection_) return false;
+  sqlite3* db = connection_.get();
+  auto fail = [](std::string_view error) {
+    report("has_fresh_findings", error);
+    return false;
+  };
+  Prepared query = prepare(db, "SELECT content_hash, has_findings FROM files WHERE path = ?1");
+  if (!query.statement) return fail(query.error);
+  sqlite3_stmt* statement = query.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) return fail(*error);
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return false;
+  if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db));
+  const int hash_type = sqlite3_column_type(statement, 0);
+  if (hash_type != SQLITE_TEXT) {
+    return fail(std::string("content_hash holds ") + storage_class_name(hash_type) + ", not text");
+  }
+  const int flag_type = sqlite3_column_type(statement, 1);
+  if (flag_type != SQLITE_INTEGER) {
+    return fail(std::string("has_findings holds ") + storage_class_name(flag_type) + ", not integer");
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  const std::string_view stored(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+  return stored == content_hash && sqlite3_column_int64(statement, 1) != 0;
+}
+
+std::vector<Finding> Db::cached_findings(std::string_view path) {
+  std::vector<Finding> findings;
+  if (!connection_) return findings;
+  sqlite3* db = connection_.get();
+  Prepared query = prepare(db, "SELECT json FROM findings WHERE file_path = ?1 ORDER BY rowid");
+  if (!query.statement) {
+    report("cached_findings prepare", query.error);
+    return findings;
+  }
+  sqlite3_stmt* statement = query.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) {
+    report("cached_findings query", *error);
+    return findings;
+  }
+  // A row that is not text or not one whole finding is skipped; a failing step ends the list.
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (text == nullptr) continue;
+    const std::string_view json(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    if (std::optional<Finding> finding = read_finding(json)) findings.push_back(std::move(*finding));
+  }
+  return findings;
+}
+
+void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes) {
+  if (!connection_) return;
+  sqlite3* db = connection_.get();
+  if (Status error = in_transaction(db, [&] { return store_line_hashes(db, path, hashes); })) {
+    report("write_line_hashes", *error);
+  }
+}
 
 }  // namespace tessaly_service

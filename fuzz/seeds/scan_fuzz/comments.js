@@ -1,0 +1,1 @@
+const s = '/*'; x.webm; /* .flac */ a.fla

@@ -1,0 +1,350 @@
+#include "framing.h"
+
+#include <errno.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace tessaly_service {
+
+namespace {
+
+constexpr std::string_view kInvalidUtf8 = "stream did not contain valid UTF-8";
+constexpr std::string_view kMissingLength = "missing Content-Length header";
+constexpr std::string_view kDuplicateLength = "duplicate Content-Length header";
+constexpr std::string_view kInvalidLength = "invalid Content-Length";
+constexpr std::string_view kShortBody = "failed to fill whole buffer";
+constexpr std::string_view kShortWrite = "failed to write whole buffer";
+constexpr std::string_view kHeaderName = "content-length";
+
+IoError error(std::string_view text) { return IoError{std::string(text)}; }
+
+// Unicode White_Space: what a header value is trimmed of at both ends.
+bool is_white_space(char32_t c) {
+  switch (c) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
+    case 0x202F: case 0x205F: case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+char fold_ascii(unsigned char b) { return (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b); }
+
+// Strict UTF-8 (no overlong forms, surrogates or values above U+10FFFF), decoded
+// one byte at a time.
+class Utf8Decoder {
+ public:
+  static constexpr char32_t kPending = 0xFFFFFFFF;
+
+  /// The code point this byte completes, or kPending. Sets the sticky error flag on
+  /// any malformed byte.
+  char32_t step(unsigned char b) {
+    if (need_ == 0) {
+      if (b < 0x80) return b;
+      if (b >= 0xC2 && b <= 0xDF) return start(b & 0x1F, 1, 0x80, 0xBF);
+      if (b == 0xE0) return start(b & 0x0F, 2, 0xA0, 0xBF);
+      if (b == 0xED) return start(b & 0x0F, 2, 0x80, 0x9F);
+      if (b >= 0xE1 && b <= 0xEF) return start(b & 0x0F, 2, 0x80, 0xBF);
+      if (b == 0xF0) return start(b & 0x07, 3, 0x90, 0xBF);
+      if (b >= 0xF1 && b <= 0xF3) return start(b & 0x07, 3, 0x80, 0xBF);
+      if (b == 0xF4) return start(b & 0x07, 3, 0x80, 0x8F);
+      invalid_ = true;
+      return kPending;
+    }
+    if (b < low_ || b > high_) {
+      // Resynchronise on this byte so decoding of the rest stays meaningful; the
+      // line is refused anyway.
+      invalid_ = true;
+      need_ = 0;
+      return step(b);
+    }
+    low_ = 0x80;
+    high_ = 0xBF;
+    code_ = (code_ << 6) | (b & 0x3F);
+    return --need_ == 0 ? code_ : kPending;
+  }
+
+  /// Valid so far and not inside a sequence.
+  bool complete_and_valid() const { return !invalid_ && need_ == 0; }
+
+ private:
+  char32_t start(char32_t bits, int need, unsigned char low, unsigned char high) {
+    code_ = bits;
+    need_ = need;
+    low_ = low;
+    high_ = high;
+    return kPending;
+  }
+
+  char32_t code_ = 0;
+  int need_ = 0;
+  unsigned char low_ = 0x80;
+  unsigned char high_ = 0xBF;
+  bool invalid_ = false;
+};
+
+// Everything read_message needs to know about one header line, gathered as its
+// bytes stream past, so that no line is ever held in memory.
+class HeaderLineScan {
+ public:
+  void feed(std::string_view bytes) {
+    for (unsigned char b : bytes) feed_byte(b);
+  }
+
+  bool valid_utf8() const { return utf8_.complete_and_valid(); }
+  /// Nothing but CR and LF: the empty line that ends a header block.
+  bool blank() const { return blank_; }
+  bool is_content_length() const { return phase_ == Phase::Value; }
+  /// The value as a number, or nothing when it is empty, holds anything but ASCII
+  /// digits between its surrounding white space, or overflows 64 bits.
+  std::optional<std::uint64_t> value() const {
+    if (value_state_ == ValueState::Leading || value_state_ == ValueState::Bad || overflow_) return std::nullopt;
+    return number_;
+  }
+
+ private:
+  enum class Phase { Name, Value, Ignored };
+  enum class ValueState { Leading, Digits, Trailing, Bad };
+
+  void feed_byte(unsigned char b) {
+    if (b != '\r' && b != '\n') blank_ = false;
+    const char32_t c = utf8_.step(b);
+    switch (phase_) {
+      case Phase::Name:
+        if (b == ':') {
+          phase_ = name_matches_ && name_length_ == kHeaderName.size() ? Phase::Value : Phase::Ignored;
+        } else {
+          if (name_length_ >= kHeaderName.size() || fold_ascii(b) != kHeaderName[name_length_]) name_matches_ = false;
+          if (name_length_ <= kHeaderName.size()) ++name_length_;
+        }
+        break;
+      case Phase::Value:
+        if (c != Utf8Decoder::kPending) feed_value(c);
+        break;
+      case Phase::Ignored:
+        break;
+    }
+  }
+
+  // White space may surround the digits but not split them; CR and LF at the end
+  // of the line are white space too.
+  void feed_value(char32_t c) {
+    const bool digit = c >= '0' && c <= '9';
+    const bool space = is_white_space(c);
+    switch (value_state_) {
+      case ValueState::Leading:
+        value_state_ = digit ? ValueState::Digits : space ? ValueState::Leading : ValueState::Bad;
+        break;
+      case ValueState::Digits:
+        value_state_ = digit ? ValueState::Digits : space ? ValueState::Trailing : ValueState::Bad;
+        break;
+      case ValueState::Trailing:
+        if (!space) value_state_ = ValueState::Bad;
+        break;
+      case ValueState::Bad:
+        break;
+    }
+    if (digit && value_state_ == ValueState::Digits && !overflow_) {
+      const std::uint64_t d = c - '0';
+      if (number_ > (UINT64_MAX - d) / 10) {
+        overflow_ = true;
+      } else {
+        number_ = number_ * 10 + d;
+      }
+    }
+  }
+
+  Utf8Decoder utf8_;
+  bool blank_ = true;
+  Phase phase_ = Phase::Name;
+  std::size_t name_length_ = 0;  // saturates just past the header name's length
+  bool name_matches_ = true;
+  ValueState value_state_ = ValueState::Leading;
+  std::uint64_t number_ = 0;
+  bool overflow_ = false;
+};
+
+ReadResult read_body(InputReader& in, std::uint64_t length) {
+  // The length has passed the limit, so this is the only allocation for the body.
+  std::string body(static_cast<std::size_t>(length), '\0');
+  std::size_t filled = 0;
+  while (filled < body.size()) {
+    const std::size_t wanted = body.size() - filled;
+    std::string_view ready = in.buffered();
+    if (ready.empty() && wanted >= InputReader::kBufferSize) {
+      // Large remainders bypass the buffer, as copying through it gains nothing.
+      auto read = in.read_direct(body.data() + filled, wanted);
+      if (auto* e = std::get_if<IoError>(&read)) return std::move(*e);
+      if (std::get<std::size_t>(read) == 0) return error(kShortBody);
+      filled += std::get<std::size_t>(read);
+      continue;
+    }
+    if (ready.empty()) {
+      auto filled_now = in.fill();
+      if (auto* e = std::get_if<IoError>(&filled_now)) return std::move(*e);
+      if (std::get<std::size_t>(filled_now) == 0) return error(kShortBody);
+      ready = in.buffered();
+    }
+    const std::size_t n = std::min(ready.size(), wanted);
+    std::memcpy(body.data() + filled, ready.data(), n);
+    in.consume(n);
+    filled += n;
+  }
+  return body;
+}
+
+}  // namespace
+
+std::string os_error_text(int error_number) {
+  char scratch[256];
+  // GNU strerror_r may return a static string instead of filling the scratch buffer.
+  const char* description = strerror_r(error_number, scratch, sizeof scratch);
+  return std::string(description) + " (os error " + std::to_string(error_number) + ")";
+}
+
+// ---- input ----
+
+InputReader::InputReader(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+
+InputReader::InputReader(std::string_view data, std::size_t chunk)
+    : memory_(data), chunk_(std::clamp<std::size_t>(chunk, 1, kBufferSize)), buffer_(new char[kBufferSize]) {}
+
+std::variant<std::size_t, IoError> InputReader::read_source(char* out, std::size_t size) {
+  if (fd_ < 0) {
+    const std::size_t n = std::min({size, chunk_, memory_.size()});
+    std::memcpy(out, memory_.data(), n);
+    memory_.remove_prefix(n);
+    return n;
+  }
+  for (;;) {
+    const ssize_t n = ::read(fd_, out, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) return IoError{os_error_text(errno)};
+  }
+}
+
+std::variant<std::size_t, IoError> InputReader::fill() {
+  pos_ = 0;
+  end_ = 0;
+  auto read = read_source(buffer_.get(), kBufferSize);
+  if (auto* n = std::get_if<std::size_t>(&read)) end_ = *n;
+  return read;
+}
+
+std::variant<std::size_t, IoError> InputReader::read_direct(char* out, std::size_t size) {
+  return read_source(out, size);
+}
+
+ReadResult read_message(InputReader& in) {
+  std::optional<std::uint64_t> length;
+  for (;;) {
+    // One line: up to and including the next line feed, or to the end of input.
+    HeaderLineScan line;
+    std::size_t line_bytes = 0;
+    for (;;) {
+      std::string_view ready = in.buffered();
+      if (ready.empty()) {
+        auto filled = in.fill();
+        if (auto* e = std::get_if<IoError>(&filled)) return std::move(*e);
+        if (std::get<std::size_t>(filled) == 0) break;
+        ready = in.buffered();
+      }
+      const void* newline = std::memchr(ready.data(), '\n', ready.size());
+      const std::size_t n =
+          newline ? static_cast<std::size_t>(static_cast<const char*>(newline) - ready.data()) + 1 : ready.size();
+      line.feed(ready.substr(0, n));
+      in.consume(n);
+      line_bytes += n;
+      if (newline) break;
+    }
+
+    // A partial message at end of input is dropped silently.
+    if (line_bytes == 0) return EndOfInput{};
+    if (!line.valid_utf8()) return error(kInvalidUtf8);
+    if (line.blank()) {
+      if (!length) return error(kMissingLength);
+      return read_body(in, *length);
+    }
+    if (!line.is_content_length()) continue;
+    // A repeated header fails before its value is looked at, even with the same value.
+    if (length) return error(kDuplicateLength);
+    const std::optional<std::uint64_t> value = line.value();
+    if (!value) return error(kInvalidLength);
+    if (*value > kMaxBodyBytes) {
+      return IoError{"Content-Length " + std::to_string(*value) + " exceeds the " + std::to_string(kMaxBodyBytes) +
+                     "-byte limit"};
+    }
+    length = value;
+  }
+}
+
+// ---- output ----
+
+std::optional<IoError> OutputWriter::write_all(std::string_view first, std::string_view second) {
+  if (sink_) {
+    sink_->append(first);
+    sink_->append(second);
+    return std::nullopt;
+  }
+  std::array<iovec, 2> parts{iovec{const_cast<char*>(first.data()), first.size()},
+                             iovec{const_cast<char*>(second.data()), second.size()}};
+  std::size_t index = 0;
+  while (index < parts.size()) {
+    if (parts[index].iov_len == 0) {
+      ++index;
+      continue;
+    }
+    const ssize_t n = ::writev(fd_, parts.data() + index, static_cast<int>(parts.size() - index));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return IoError{os_error_text(errno)};
+    }
+    if (n == 0) return error(kShortWrite);
+    auto written = static_cast<std::size_t>(n);
+    while (index < parts.size() && written >= parts[index].iov_len) {
+      written -= parts[index].iov_len;
+      ++index;
+    }
+    if (index < parts.size()) {
+      parts[index].iov_base = static_cast<char*>(parts[index].iov_base) + written;
+      parts[index].iov_len -= written;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<IoError> write_message(OutputWriter& out, std::string_view body) {
+  const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  // Header and body leave in one system call when the pipe has room for both.
+  if (auto e = out.write_all(header, body)) return e;
+  return out.flush();
+}
+
+// ---- the loop ----
+
+LoopExit serve(InputReader& in, OutputWriter& out,
+               const std::function<DispatchOutcome(std::string_view body)>& dispatch_body) {
+  for (;;) {
+    ReadResult read = read_message(in);
+    if (std::holds_alternative<EndOfInput>(read)) return {0, {}};
+    if (auto* e = std::get_if<IoError>(&read)) return {1, "tessaly-service: framing error: " + e->message + "\n"};
+
+    DispatchOutcome outcome = dispatch_body(std::get<std::string>(read));
+    if (std::holds_alternative<NoReply>(outcome)) continue;
+    const bool stop = std::holds_alternative<ReplyAndStop>(outcome);
+    const std::string& reply = stop ? std::get<ReplyAndStop>(outcome).bytes : std::get<Reply>(outcome).bytes;
+    if (auto e = write_message(out, reply)) return {1, "tessaly-service: write error: " + e->message + "\n"};
+    if (stop) {
+      (void)out.flush();  // a late flush failure changes nothing: the answer is out
+      return {0, {}};
+    }
+  }
+}
+
+}  // namespace tessaly_service

@@ -1,0 +1,212 @@
+// The cache file under stress from other processes: writers killed mid-transaction
+// and writers that must wait for another process's lock.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "db_test_util.h"
+#include "hash.h"
+
+using namespace tessaly_service;
+using namespace tessaly_service::testing_db;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::string kPath = "/w/song.js";
+const std::string kOtherPath = "/w/other.js";
+
+/// One complete state of a file: what write_through and write_line_hashes store.
+struct Version {
+  FileMeta meta;
+  std::vector<Finding> findings;
+  std::vector<std::uint64_t> line_hashes;
+};
+
+Version make_version(char tag, int findings, int lines) {
+  Version v;
+  v.meta = meta(hash_of(tag), 1700000000 + tag, 1000 + tag, true);
+  v.findings = sample_findings(std::string(1, tag) + "-", findings);
+  for (int k = 0; k < lines; ++k) v.line_hashes.push_back(line_hash(std::string(1, tag) + std::to_string(k)));
+  return v;
+}
+
+void store(Db& db, const std::string& path, const Version& v) {
+  db.write_through(path, v.meta, v.findings);
+  db.write_line_hashes(path, v.line_hashes);
+}
+
+Rows findings_rows(const Version& v) {
+  Rows rows;
+  for (const Finding& f : v.findings) rows.push_back({f.id, write_finding(f)});
+  return rows;
+}
+
+Rows line_hash_rows(const Version& v) {
+  Rows rows;
+  for (std::size_t k = 0; k < v.line_hashes.size(); ++k) {
+    rows.push_back({std::to_string(k), std::to_string(static_cast<std::int64_t>(v.line_hashes[k]))});
+  }
+  return rows;
+}
+
+/// Which of the versions the stored files row and findings of `path` are, or -1 for a mix.
+int stored_findings_version(RawDb& raw, const std::string& path, const std::vector<const Version*>& versions) {
+  const Rows file = raw.rows("SELECT content_hash, has_findings FROM files WHERE path = '" + path + "'");
+  const Rows findings = raw.rows("SELECT id, json FROM findings WHERE file_path = '" + path + "' ORDER BY rowid");
+  for (std::size_t k = 0; k < versions.size(); ++k) {
+    if (file == Rows{{versions[k]->meta.content_hash, "1"}} && findings == findings_rows(*versions[k])) {
+      return static_cast<int>(k);
+    }
+  }
+  return -1;
+}
+
+int stored_line_hash_version(RawDb& raw, const std::string& path, const std::vector<const Version*>& versions) {
+  const Rows lines = raw.rows("SELECT line, hash FROM line_hashes WHERE file_path = '" + path + "' ORDER BY line");
+  for (std::size_t k = 0; k < versions.size(); ++k) {
+    if (lines == line_hash_rows(*versions[k])) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+/// A pipe on which a child says that it has reached a point.
+class Signal {
+ public:
+  Signal() {
+    if (::pipe(fds_) != 0) ADD_FAILURE() << "pipe failed";
+  }
+  ~Signal() {
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+  }
+  void send() { (void)!::write(fds_[1], "x", 1); }
+  bool wait() {
+    char byte;
+    return ::read(fds_[0], &byte, 1) == 1;
+  }
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
+}  // namespace
+
+TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
+  TempDir dir;
+  const Version a = make_version('a', 20, 400);
+  const Version b = make_version('b', 30, 700);
+  const Version other = make_version('o', 5, 50);
+  {
+    Db db = Db::open(dir.path());
+    ASSERT_FALSE(db.in_memory());
+    store(db, kPath, a);
+    store(db, kOtherPath, other);
+  }
+  std::mt19937 rng(7);
+  int findings = 0;  // the version stored now, of a and b
+  int lines = 0;
+  int changes = 0;
+  for (int kill = 0; kill < 50; ++kill) {
+    Signal ready;
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // Each operation alternates between the versions, starting with the one not stored.
+      const Version* versions[] = {&a, &b};
+      Db db = Db::open(dir.path());
+      ready.send();
+      for (int round = 1;; ++round) {
+        db.write_through(kPath, versions[(findings + round) % 2]->meta, versions[(findings + round) % 2]->findings);
+        db.write_line_hashes(kPath, versions[(lines + round) % 2]->line_hashes);
+      }
+    }
+    ASSERT_TRUE(ready.wait());
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    RawDb raw(dir.db_file());  // rolls a hot journal back, as any later open would
+    ASSERT_EQ(raw.rows("PRAGMA integrity_check"), Rows{{"ok"}}) << "after kill " << kill;
+    const int now_findings = stored_findings_version(raw, kPath, {&a, &b});
+    const int now_lines = stored_line_hash_version(raw, kPath, {&a, &b});
+    ASSERT_NE(now_findings, -1) << "files row and findings are not one version after kill " << kill;
+    ASSERT_NE(now_lines, -1) << "line hashes are not one version after kill " << kill;
+    ASSERT_EQ(stored_findings_version(raw, kOtherPath, {&other}), 0) << "after kill " << kill;
+    ASSERT_EQ(stored_line_hash_version(raw, kOtherPath, {&other}), 0) << "after kill " << kill;
+    changes += (now_findings != findings) + (now_lines != lines);
+    findings = now_findings;
+    lines = now_lines;
+  }
+  // The service's own reads agree with the file after the last kill.
+  Db db = Db::open(dir.path());
+  CaptureStderr();
+  const bool fresh_a = db.has_fresh_findings(kPath, a.meta.content_hash);
+  const bool fresh_b = db.has_fresh_findings(kPath, b.meta.content_hash);
+  const std::vector<Finding> cached = db.cached_findings(kPath);
+  EXPECT_EQ(GetCapturedStderr(), "");
+  EXPECT_EQ(fresh_a, findings == 0);
+  EXPECT_EQ(fresh_b, findings == 1);
+  EXPECT_EQ(cached, findings == 0 ? a.findings : b.findings);
+  std::printf("50 kills changed the stored version %d times\n", changes);
+}
+
+TEST(DbReliability, WritesWaitForAnotherProcessesLock) {
+  TempDir dir;
+  { Db setup = Db::open(dir.path()); }
+  const Version v = make_version('v', 10, 20);
+  struct Case {
+    const char* label;
+    int hold_ms;
+    void (*write)(Db&, const Version&);
+    Rows expected;
+  };
+  const Case cases[] = {
+      {"write_through", 1000, [](Db& db, const Version& w) { db.write_through(kPath, w.meta, w.findings); },
+       Rows{{kPath, "1"}}},
+      {"write_file_meta", 400, [](Db& db, const Version& w) { db.write_file_meta(kOtherPath, w.meta); },
+       Rows{{kOtherPath, "0"}, {kPath, "1"}}},
+      {"write_line_hashes", 400, [](Db& db, const Version& w) { db.write_line_hashes(kPath, w.line_hashes); },
+       Rows{{kOtherPath, "0"}, {kPath, "1"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string marker = "/held/" + std::to_string(n++);
+    Signal locked;
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      // Take the write lock, say so, hold it, then commit.
+      RawDb raw(dir.db_file());
+      bool ok = raw.exec("BEGIN IMMEDIATE; INSERT INTO files VALUES ('" + marker + "', 0, 0, '', 0, 0);").empty();
+      locked.send();
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.hold_ms));
+      ok = ok && raw.exec("COMMIT").empty();
+      ::_exit(ok ? 0 : 1);
+    }
+    ASSERT_TRUE(locked.wait());
+    Db db = Db::open(dir.path());
+    CaptureStderr();
+    c.write(db, v);  // starts while the lock is held: succeeds only by waiting for it
+    EXPECT_EQ(GetCapturedStderr(), "") << c.label;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.label << ": the lock holder failed";
+    RawDb raw(dir.db_file());
+    EXPECT_EQ(raw.rows("SELECT count(*) FROM files WHERE path = '" + marker + "'"), Rows{{"1"}}) << c.label;
+    EXPECT_EQ(raw.rows("SELECT path, has_findings FROM files WHERE path NOT LIKE '/held/%' ORDER BY path"),
+              c.expected)
+        << c.label;
+  }
+  RawDb raw(dir.db_file());
+  EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes"), Rows{{"20"}});
+}

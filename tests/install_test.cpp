@@ -1,0 +1,128 @@
+// The installed service is one relocatable file: `cmake --install` puts it in bin/,
+// it needs no third-party shared library, and it runs after being moved elsewhere.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "service_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "tessaly-install-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+std::string command_output(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char chunk[4096];
+  for (std::size_t n; (n = fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+  pclose(pipe);
+  return output;
+}
+
+// The shared libraries the dynamic loader would bring in, by file name.
+std::vector<std::string> shared_libraries(const fs::path& binary) {
+  std::vector<std::string> names;
+  const std::string listing = command_output("ldd '" + binary.string() + "' 2>&1");
+  std::size_t start = 0;
+  while (start < listing.size()) {
+    std::size_t end = listing.find('\n', start);
+    if (end == std::string::npos) end = listing.size();
+    std::string line = listing.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    line = line.substr(first);
+    names.push_back(line.substr(0, line.find_first_of(" \t")));
+  }
+  return names;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+bool is_system_library(const std::string& name) {
+  // The C library and the loader come with every Linux system.
+  for (const char* allowed : {"linux-vdso.so", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
+                              "ld-linux", "/lib64/ld-linux"}) {
+    if (name.rfind(allowed, 0) == 0) return true;
+  }
+  // Sanitizer builds are never shipped; their runtimes bring the C++ runtime along.
+  if (kSanitized) {
+    for (const char* allowed : {"libasan.so", "libubsan.so", "libstdc++.so", "libgcc_s.so"}) {
+      if (name.rfind(allowed, 0) == 0) return true;
+    }
+  }
+  return false;
+}
+
+TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
+  TempDir prefix, elsewhere;
+  const std::string install = std::string("'") + TESSALY_CMAKE_COMMAND + "' --install '" + TESSALY_BINARY_DIR +
+                              "' --prefix '" + prefix.path.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(install.c_str()), 0) << install;
+  const fs::path installed = prefix.path / "bin" / "tessaly-service";
+  ASSERT_TRUE(fs::is_regular_file(installed));
+
+  const std::vector<std::string> libraries = shared_libraries(installed);
+  ASSERT_FALSE(libraries.empty());
+  for (const std::string& name : libraries) EXPECT_TRUE(is_system_library(name)) << "links " << name;
+
+  // Moved out of the install tree and started from a third folder, it still works;
+  // its relative storage directory lands in the folder it was started from.
+  const fs::path moved = elsewhere.path / "tool" / "tessaly-service";
+  fs::create_directories(moved.parent_path());
+  fs::copy_file(installed, moved);
+  fs::remove_all(prefix.path);
+  const fs::path work = elsewhere.path / "work";
+  fs::create_directories(work);
+
+  tessaly_test::ServiceOptions options;
+  options.binary = moved.string();
+  options.working_dir = work.string();
+  const std::string input =
+      tessaly_test::frame(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":"file:///w","storageUri":"cache"}})") +
+      tessaly_test::frame(R"({"jsonrpc":"2.0","id":2,"method":"document/parse","params":{"uri":"file:///w/a.js","text":"let a = 1;"}})") +
+      tessaly_test::frame(R"({"jsonrpc":"2.0","id":3,"method":"shutdown"})");
+  tessaly_test::ServiceRun run = tessaly_test::run_service(input, options);
+  const std::vector<std::string> replies = tessaly_test::bodies(run.out);
+  ASSERT_EQ(replies.size(), 3u) << run.out << run.err;
+  EXPECT_EQ(replies[0].rfind(R"({"jsonrpc":"2.0","id":1,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},)", 0), 0u)
+      << replies[0];
+  EXPECT_NE(replies[0].find(R"("version":"0.1.0"})"), std::string::npos) << replies[0];
+  EXPECT_EQ(replies[1], R"({"jsonrpc":"2.0","id":2,"result":{"findings":[],"uri":"file:///w/a.js"}})");
+  EXPECT_EQ(replies[2], R"({"jsonrpc":"2.0","id":3,"result":null})");
+  EXPECT_EQ(run.exit_status, 0);
+  // An answer without "degraded" means the cache went to disk, relative to the start folder.
+  if (replies[0].find("degraded") == std::string::npos) {
+    EXPECT_TRUE(fs::is_regular_file(work / "cache" / "tessaly-cache.sqlite"));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,249 @@
+// Runs the real tessaly-service binary over pipes for end-to-end tests: write its
+// standard input (in pieces, so inputs of many megabytes need not be held), collect
+// its standard output and error, read its exit status and its peak memory.
+//
+//   ServiceRun run = run_service(frame(R"({"id":1,"method":"shutdown"})"));
+//   EXPECT_EQ(run.exit_status, 0);
+//   EXPECT_EQ(bodies(run.out), std::vector<std::string>{R"({"jsonrpc":"2.0","id":1,"result":null})"});
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tessaly_test {
+
+struct ServiceOptions {
+  std::string binary = TESSALY_SERVICE_BIN;
+  /// Folder the service starts in; empty keeps the test's own.
+  std::string working_dir;
+  /// Close our reading end of the service's standard output before sending anything,
+  /// as a client that stops listening would.
+  bool close_output = false;
+  /// A run that makes no progress for this long is killed (a hang guard, not a timing test).
+  std::chrono::seconds stall_limit{120};
+};
+
+struct ServiceRun {
+  std::string out;
+  std::string err;
+  int exit_status = -1;  // -1 when the process ended by a signal
+  int signal = 0;
+  bool stalled = false;  // killed by the hang guard
+};
+
+/// "Content-Length: N\r\n\r\n" followed by the body.
+inline std::string frame(std::string_view body) {
+  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
+}
+
+/// The bodies of the framed messages in `out`, in order. Output that is not exactly
+/// a sequence of "Content-Length: N\r\n\r\n" + N bytes yields nullopt.
+inline std::optional<std::vector<std::string>> try_bodies(std::string_view out) {
+  std::vector<std::string> result;
+  constexpr std::string_view prefix = "Content-Length: ";
+  while (!out.empty()) {
+    if (out.substr(0, prefix.size()) != prefix) return std::nullopt;
+    out.remove_prefix(prefix.size());
+    const std::size_t end = out.find("\r\n\r\n");
+    if (end == std::string_view::npos || end == 0 || end > 20) return std::nullopt;
+    std::size_t length = 0;
+    for (char c : out.substr(0, end)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      length = length * 10 + static_cast<std::size_t>(c - '0');
+    }
+    out.remove_prefix(end + 4);
+    if (out.size() < length) return std::nullopt;
+    result.emplace_back(out.substr(0, length));
+    out.remove_prefix(length);
+  }
+  return result;
+}
+
+/// Like try_bodies, but a malformed tail is reported as one last element.
+inline std::vector<std::string> bodies(std::string_view out) {
+  if (auto parsed = try_bodies(out)) return *parsed;
+  return {"<malformed output: " + std::string(out) + ">"};
+}
+
+/// One running service. Every call keeps draining its output, so a service that
+/// answers while we write can never block us (or itself) on a full pipe.
+class ServiceProcess {
+ public:
+  explicit ServiceProcess(ServiceOptions options = {}) : options_(std::move(options)) {
+    // Writes to a service that has already stopped reading must fail, not kill the test.
+    signal(SIGPIPE, SIG_IGN);
+    int in[2], out[2], err[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) std::abort();
+    const std::string& dir = options_.working_dir;
+    // fork rather than posix_spawn: a vfork-style child would carry this process's
+    // peak memory into the service's own figures.
+    pid_ = fork();
+    if (pid_ < 0) std::abort();
+    if (pid_ == 0) {
+      // Only async-signal-safe calls from here to exec.
+      struct sigaction default_action {};
+      default_action.sa_handler = SIG_DFL;
+      sigaction(SIGPIPE, &default_action, nullptr);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
+      if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
+      char* const argv[] = {const_cast<char*>(options_.binary.c_str()), nullptr};
+      execv(argv[0], argv);
+      _exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    in_ = in[1];
+    out_ = out[0];
+    err_ = err[0];
+    for (int fd : {in_, out_, err_}) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    if (options_.close_output) close_fd(out_);
+  }
+
+  ServiceProcess(const ServiceProcess&) = delete;
+  ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+  ~ServiceProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    for (int* fd : {&in_, &out_, &err_}) close_fd(*fd);
+  }
+
+  pid_t pid() const { return pid_; }
+
+  /// Writes bytes to the service's standard input. False once the service has
+  /// stopped reading (its end of the pipe is closed) or the run stalled.
+  bool send(std::string_view bytes) {
+    while (!bytes.empty() && in_ >= 0) {
+      const ssize_t n = ::write(in_, bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n < 0 && errno == EPIPE) {
+        close_fd(in_);
+        return false;
+      }
+      if (n < 0 && errno != EAGAIN && errno != EINTR) std::abort();
+      if (!pump(/*want_write=*/true)) return false;
+    }
+    return in_ >= 0;
+  }
+
+  /// Reads output until `count` framed messages have arrived in all, the output
+  /// ends, or the run stalls. Returns every body received so far.
+  std::vector<std::string> wait_for_bodies(std::size_t count) {
+    for (;;) {
+      auto parsed = try_bodies(run_.out);
+      if (parsed && parsed->size() >= count) return *parsed;
+      if (out_ < 0 || !pump(false)) return bodies(run_.out);
+    }
+  }
+
+  /// The service's peak resident set so far (VmHWM), in KiB; it covers the service
+  /// alone, whatever this process holds. 0 once the process has ended.
+  long peak_rss_kib() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+  }
+
+  /// Closes standard input, reads both outputs to their end and waits for the exit.
+  ServiceRun finish() {
+    close_fd(in_);
+    while ((out_ >= 0 || err_ >= 0) && pump(false)) {
+    }
+    if (run_.stalled) kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    if (WIFEXITED(status)) run_.exit_status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run_.signal = WTERMSIG(status);
+    return std::move(run_);
+  }
+
+  const std::string& out() const { return run_.out; }
+  const std::string& err() const { return run_.err; }
+
+ private:
+  static void close_fd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+
+  // Waits for one event on the pipes and collects any output. False when nothing
+  // can happen any more or the run stalled.
+  bool pump(bool want_write) {
+    pollfd fds[3];
+    nfds_t n = 0;
+    if (want_write && in_ >= 0) fds[n++] = {in_, POLLOUT, 0};
+    if (out_ >= 0) fds[n++] = {out_, POLLIN, 0};
+    if (err_ >= 0) fds[n++] = {err_, POLLIN, 0};
+    if (n == 0) return false;
+    const int timeout_ms = static_cast<int>(std::chrono::milliseconds(options_.stall_limit).count());
+    int ready;
+    do {
+      ready = poll(fds, n, timeout_ms);
+    } while (ready < 0 && errno == EINTR);
+    if (ready == 0) {
+      run_.stalled = true;
+      kill(pid_, SIGKILL);
+      close_fd(in_);
+      return false;
+    }
+    drain(out_, run_.out);
+    drain(err_, run_.err);
+    return true;
+  }
+
+  static void drain(int& fd, std::string& into) {
+    if (fd < 0) return;
+    char chunk[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, chunk, sizeof chunk);
+      if (n > 0) {
+        into.append(chunk, static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n == 0) close_fd(fd);
+      if (n < 0 && errno == EINTR) continue;
+      return;  // EAGAIN: nothing more for now
+    }
+  }
+
+  ServiceOptions options_;
+  pid_t pid_ = -1;
+  int in_ = -1, out_ = -1, err_ = -1;
+  ServiceRun run_;
+};
+
+/// Starts the service, sends all of `input`, closes its standard input and waits.
+inline ServiceRun run_service(std::string_view input, ServiceOptions options = {}) {
+  ServiceProcess service(std::move(options));
+  service.send(input);
+  return service.finish();
+}
+
+}  // namespace tessaly_test
