@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing tessaly-service needs on a Debian machine,
-# then the pinned npm packages (grammar sources, BLAKE3 sources, JSON-RPC client).
+# then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
+# JSON-RPC client).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (rapidjson, b3sum)
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
-packages=(g++ cmake pkg-config libsqlite3-dev libtree-sitter-dev libgtest-dev clang libclang-rt-14-dev sqlite3)
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(rapidjson-dev b3sum linux-perf time)
 fi
