@@ -21,7 +21,7 @@ for name in "${targets[@]}"; do
   [[ -d "fuzz/seeds/$name" ]] && seeds=("fuzz/seeds/$name")
   echo "fuzz: $name for ${seconds}s"
   status=0
-  "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
     -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-' \

@@ -20,7 +20,11 @@ using Member = std::pair<std::string, Value>;
 /// Members sorted by name (byte order), names unique.
 using Object = std::vector<Member>;
 
+// The enumerators name the JSON types; they share names with the Array and Object aliases.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
 enum class Kind : std::uint8_t { Null, Bool, Int, UInt, Double, String, Array, Object };
+#pragma GCC diagnostic pop
 
 /// A generic JSON value. Integers that fit keep their integer form (non-negative
 /// ones as UInt, negative ones as Int); everything else numeric is a Double.
