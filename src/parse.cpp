@@ -174,6 +174,41 @@ struct TreeDeleter {
 using ParserPtr = std::unique_ptr<TSParser, ParserDeleter>;
 using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
 
+// Error recovery in tree-sitter can explode on a few hundred bytes of hostile text
+// (tens of millions of parse operations, minutes of work). Real code, broken or not,
+// stays below 5 operations per byte, so a parse gets 100 operations per byte plus a
+// fixed allowance; past that it is cancelled and the text counts as unparsable.
+// Counting operations, not time, keeps the outcome the same on every machine.
+struct ParseBudget {
+  std::uint64_t checks_left;  // the runtime reports progress once per 100 operations
+};
+
+bool out_of_budget(TSParseState* state) {
+  auto* budget = static_cast<ParseBudget*>(state->payload);
+  if (budget->checks_left == 0) return true;
+  --budget->checks_left;
+  return false;
+}
+
+const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::uint32_t* length) {
+  const auto* text = static_cast<const std::string_view*>(payload);
+  if (offset >= text->size()) {
+    *length = 0;
+    return "";
+  }
+  *length = static_cast<std::uint32_t>(text->size() - offset);
+  return text->data() + offset;
+}
+
+TreePtr parse_within_budget(TSParser* parser, std::string_view text) {
+  ParseBudget budget{text.size() + 2000};
+  TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
+  TSParseOptions options{&budget, out_of_budget};
+  TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
+  if (!tree) ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
+  return tree;
+}
+
 class Cursor {
  public:
   explicit Cursor(TSNode node) : cursor_(ts_tree_cursor_new(node)) {}
@@ -964,8 +999,7 @@ std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view 
   std::vector<Finding> findings;
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) return findings;  // beyond tree-sitter's offsets
   const TSLanguage* language = language_for(uri);
-  TreePtr tree(ts_parser_parse_string(parser_for(language), nullptr, text.data(),
-                                      static_cast<std::uint32_t>(text.size())));
+  TreePtr tree = parse_within_budget(parser_for(language), text);
   if (!tree) return findings;
   const LineIndex index(text);
   Analysis analysis(grammar_of(language), text, index, uri);

@@ -104,6 +104,24 @@ TEST(ParseRobustness, UnclosedBracketsBeyondSixteenBits) {
   }
 }
 
+// Found by fuzzing: on these 225 bytes the tsx grammar's error recovery runs for
+// minutes. The parse is cut off by its work budget, the text counts as unparsable,
+// and the parser is left fit for the next document.
+TEST(ParseRobustness, RunawayErrorRecoveryIsCutOff) {
+  using namespace std::string_view_literals;
+  std::string text = "new Wad({ source: ";
+  for (int i = 0; i < 49; ++i) text += "\xEF\xBF\xBD";  // U+FFFD
+  text += "'sinpair); nstrang_frqgmenew Wa\x10{\x0c" "0`\x00\x00" "d(new lWad({ f: 'a.);"sv;
+
+  const std::vector<Finding> first = find_audio_findings("file:///w/hostile.tsx", text);
+  EXPECT_EQ(find_audio_findings("file:///w/hostile.tsx", text), first);
+  EXPECT_FALSE(find_audio_findings("file:///w/hostile.ts", text).empty());  // the other grammar copes
+
+  const std::vector<Finding> after = find_audio_findings("file:///w/next.tsx", "zzfx(1)");
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].byte_range, (ByteRange{0, 7}));
+}
+
 TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
   for (const char* text : {"play('a.wav", "play(\"a.wav", "play(`a.wav", "new Wad('a.wav", "play('é", "play('😀",
                            "f(\"", "f('", "f(`", "'", "`", "play('a.wav\\"}) {
