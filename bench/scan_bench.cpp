@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,8 +70,19 @@ class Service {
     return answer;
   }
 
-  /// Ends the service with "shutdown" and returns its peak resident memory in KiB.
+  /// Ends the service with "shutdown" and returns its peak resident memory in KiB. The
+  /// peak is read from /proc before the process ends: the rusage of a child counts the
+  /// memory of the forked copy of this process too, before it became the service.
   long shutdown() {
+    long peak = -1;
+    {
+      std::FILE* status = std::fopen(("/proc/" + std::to_string(pid_) + "/status").c_str(), "r");
+      char line[256];
+      while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+      }
+      if (status != nullptr) std::fclose(status);
+    }
     request(R"({"jsonrpc":"2.0","id":99,"method":"shutdown"})");
     close(to_), close(from_);
     to_ = from_ = -1;
@@ -78,7 +90,7 @@ class Service {
     rusage usage{};
     wait4(pid_, &status, 0, &usage);
     pid_ = -1;
-    return usage.ru_maxrss;
+    return peak >= 0 ? peak : usage.ru_maxrss;
   }
 
  private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -165,6 +166,12 @@ Opened open_connection(const std::string& name) {
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // A page cache of 8 MiB instead of SQLite's 2 MiB. A file's findings are found through
+  // the primary key, in id order, but lie in the table in insertion order: with a cache
+  // smaller than one large file's findings, reading them back fetched a page from the
+  // file per finding, and their sort by rowid spilled to a temporary file. Only memory
+  // changes; the file, its journal and its locking stay as SQLite's defaults make them.
+  (void)sqlite3_exec(raw, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
   return {std::move(connection), {}};
 }
 
@@ -306,6 +313,15 @@ Status store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, 
   return std::nullopt;
 }
 
+/// Runs the scan's upsert for one file; `upsert` is a prepared kUpsertScannedFile, or null to prepare it here.
+Status upsert_scanned_file(sqlite3* db, sqlite3_stmt* upsert, std::string_view path, const FileMeta& meta) {
+  if (upsert == nullptr) {
+    return execute(db, kUpsertScannedFile, [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); });
+  }
+  if (Status error = bind_file_row(db, upsert, path, meta)) return error;
+  return run(db, upsert);
+}
+
 /// The statements of write_line_hashes inside its transaction.
 Status store_line_hashes(sqlite3* db, std::string_view path, std::span<const std::uint64_t> hashes) {
   if (Status error = execute(db, "DELETE FROM line_hashes WHERE file_path = ?1",
@@ -336,6 +352,83 @@ Status in_transaction(sqlite3* db, Steps steps) {
   return status;
 }
 
+// ---- scan rows stored in groups ----
+
+struct HeldRow {
+  std::string path;
+  FileMeta meta;
+};
+
+/// The statements a group prepares once and runs for every row.
+struct GroupStatements {
+  Prepared upsert;
+  Prepared savepoint;
+  Prepared release;
+  Prepared rollback_to;
+
+  explicit GroupStatements(sqlite3* db)
+      : upsert(prepare(db, kUpsertScannedFile)),
+        savepoint(prepare(db, "SAVEPOINT file_meta")),
+        release(prepare(db, "RELEASE file_meta")),
+        rollback_to(prepare(db, "ROLLBACK TO file_meta")) {}
+
+  bool ready() const { return upsert.statement && savepoint.statement && release.statement && rollback_to.statement; }
+};
+
+/// One row inside the group's transaction, under its own savepoint: a row whose upsert
+/// fails (a constraint, a trigger) leaves nothing behind and the group goes on.
+Status store_row_in_savepoint(sqlite3* db, GroupStatements& s, const HeldRow& row) {
+  if (Status error = run(db, s.savepoint.statement.get())) return error;
+  Status error = upsert_scanned_file(db, s.upsert.statement.get(), row.path, row.meta);
+  if (!error) error = run(db, s.release.statement.get());
+  if (!error) return std::nullopt;
+  if (sqlite3_get_autocommit(db) == 0) {
+    (void)run(db, s.rollback_to.statement.get());
+    (void)run(db, s.release.statement.get());
+  }
+  return error;
+}
+
+void store_row_alone(sqlite3* db, sqlite3_stmt* upsert, const HeldRow& row) {
+  if (Status error = upsert_scanned_file(db, upsert, row.path, row.meta)) report("write_file_meta", *error);
+}
+
+/// Stores the rows in one transaction, each under a savepoint, with one error line per
+/// refused row as write_file_meta writes it. Where no transaction can be had, or a
+/// failure ends it early, the rows are stored one at a time instead, as without grouping.
+void store_file_meta_group(sqlite3* db, std::span<const HeldRow> rows) {
+  GroupStatements statements(db);
+  sqlite3_stmt* upsert = statements.upsert.statement.get();
+  auto store_alone = [&](std::span<const HeldRow> some) {
+    for (const HeldRow& row : some) store_row_alone(db, upsert, row);
+  };
+  // Inside a transaction of someone else's, a group of ours could not commit alone.
+  if (!statements.ready() || sqlite3_get_autocommit(db) == 0 || execute(db, "BEGIN DEFERRED")) {
+    store_alone(rows);
+    return;
+  }
+  std::vector<std::size_t> refused;
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    Status error = store_row_in_savepoint(db, statements, rows[k]);
+    if (!error) continue;
+    report("write_file_meta", *error);
+    refused.push_back(k);
+    if (sqlite3_get_autocommit(db) != 0) {
+      // The failure ended the whole transaction (a trigger's ROLLBACK, an I/O error), taking
+      // the rows stored before it along: store those again, then the rest, one at a time.
+      for (std::size_t j = 0; j < k; ++j) {
+        if (std::find(refused.begin(), refused.end(), j) == refused.end()) store_row_alone(db, upsert, rows[j]);
+      }
+      store_alone(rows.subspan(k + 1));
+      return;
+    }
+  }
+  // A failed COMMIT (the file stayed locked past the busy timeout, the disk is full) loses
+  // the group's rows, as each of their own commits would have failed: say so once.
+  if (Status error = execute(db, "COMMIT")) report("write_file_meta", *error);
+  roll_back_if_open(db);
+}
+
 const char* storage_class_name(int type) {
   switch (type) {
     case SQLITE_INTEGER: return "integer";
@@ -349,6 +442,43 @@ const char* storage_class_name(int type) {
 }  // namespace
 
 // ---- Db ----
+
+struct Db::HeldFileMeta {
+  using Clock = std::chrono::steady_clock;
+
+  FileMetaGrouping grouping;
+  int open_batches = 0;
+  std::vector<HeldRow> rows;
+  Clock::time_point oldest;       // when the first held row arrived
+  Clock::time_point last_stored;  // when the previous group was stored; none yet: long ago
+
+  bool due(Clock::time_point now) const {
+    if (rows.size() >= grouping.max_files) return true;
+    const bool full = rows.size() >= grouping.files || now - oldest >= grouping.max_wait;
+    return full && now - last_stored >= grouping.unlocked;
+  }
+};
+
+Db::FileMetaBatch::FileMetaBatch(Db& db, FileMetaGrouping grouping) : db_(db) {
+  if (!db_.held_) {
+    db_.held_ = std::make_unique<HeldFileMeta>();
+    db_.held_->grouping = grouping;
+  }
+  ++db_.held_->open_batches;
+}
+
+Db::FileMetaBatch::~FileMetaBatch() {
+  if (!db_.held_ || --db_.held_->open_batches > 0) return;
+  db_.store_held_file_meta();
+  db_.held_.reset();
+}
+
+void Db::store_held_file_meta() {
+  if (!held_ || held_->rows.empty()) return;
+  if (connection_) store_file_meta_group(connection_.get(), held_->rows);
+  held_->rows.clear();
+  held_->last_stored = HeldFileMeta::Clock::now();
+}
 
 Db::Db(SqliteConnection connection, bool in_memory) : connection_(std::move(connection)), in_memory_(in_memory) {}
 Db::Db(Db&&) noexcept = default;
@@ -369,10 +499,14 @@ bool Db::in_memory() const { return in_memory_; }
 
 void Db::write_file_meta(std::string_view path, FileMeta meta) {
   if (!connection_) return;
-  sqlite3* db = connection_.get();
-  if (Status error = execute(db, kUpsertScannedFile, [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
-    report("write_file_meta", *error);
+  if (held_) {
+    const auto now = HeldFileMeta::Clock::now();
+    if (held_->rows.empty()) held_->oldest = now;
+    held_->rows.push_back({std::string(path), std::move(meta)});
+    if (held_->due(now)) store_held_file_meta();
+    return;
   }
+  if (Status error = upsert_scanned_file(connection_.get(), nullptr, path, meta)) report("write_file_meta", *error);
 }
 
 void Db::write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings) {
@@ -384,12 +518,14 @@ void Db::write_through(std::string_view path, FileMeta meta, std::span<const Fin
 std::optional<std::string> Db::try_write_through(std::string_view path, FileMeta meta,
                                                  std::span<const Finding> findings) {
   if (!connection_) return std::nullopt;
+  store_held_file_meta();
   sqlite3* db = connection_.get();
   return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
 }
 
 bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash) {
   if (!connection_) return false;
+  store_held_file_meta();
   sqlite3* db = connection_.get();
   auto fail = [](std::string_view error) {
     report("has_fresh_findings", error);
@@ -418,6 +554,7 @@ bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash
 std::vector<Finding> Db::cached_findings(std::string_view path) {
   std::vector<Finding> findings;
   if (!connection_) return findings;
+  store_held_file_meta();
   sqlite3* db = connection_.get();
   Prepared query = prepare(db, "SELECT json FROM findings WHERE file_path = ?1 ORDER BY rowid");
   if (!query.statement) {
@@ -442,6 +579,7 @@ std::vector<Finding> Db::cached_findings(std::string_view path) {
 
 void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes) {
   if (!connection_) return;
+  store_held_file_meta();
   sqlite3* db = connection_.get();
   if (Status error = in_transaction(db, [&] { return store_line_hashes(db, path, hashes); })) {
     report("write_line_hashes", *error);

@@ -2,6 +2,8 @@
 // memory when the file cannot be used. Every operation absorbs its own errors.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,8 +31,39 @@ struct FileMeta {
   bool has_candidate = false;
 };
 
+/// How a FileMetaBatch groups its rows; the defaults serve a workspace scan.
+struct FileMetaGrouping {
+  /// A group is stored once it holds this many rows...
+  std::size_t files = 1000;
+  /// ...or once its oldest row has waited this long,
+  std::chrono::milliseconds max_wait{250};
+  /// but no sooner than this after the previous group was stored: the cache file stays
+  /// unlocked that long, longer than the pause between two tries of a waiting writer
+  /// elsewhere, so another process sharing the file gets its turn between groups.
+  std::chrono::milliseconds unlocked{100};
+  /// A group this large is stored at once, gap or not: bounds the memory held.
+  std::size_t max_files = 20000;
+};
+
 class Db {
  public:
+  /// While one is alive, write_file_meta holds the rows it is given and stores them in
+  /// groups, one transaction per group and a savepoint per row: each file's row is
+  /// stored or refused alone, with the same error line, and ends up the same as when
+  /// written on its own. The file is locked only while a group is stored, not while
+  /// the next files are read. What is held is stored before any other operation of
+  /// the Db runs and when the last batch ends. Must not outlive its Db.
+  class FileMetaBatch {
+   public:
+    explicit FileMetaBatch(Db& db, FileMetaGrouping grouping = {});
+    ~FileMetaBatch();
+    FileMetaBatch(const FileMetaBatch&) = delete;
+    FileMetaBatch& operator=(const FileMetaBatch&) = delete;
+
+   private:
+    Db& db_;
+  };
+
   /// Opens "tessaly-cache.sqlite" in the storage directory (created if needed), or an
   /// in-memory database when none is given or the file is unusable.
   static Db open(const std::optional<std::string>& storage_dir);
@@ -58,10 +91,15 @@ class Db {
   void write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes);
 
  private:
+  struct HeldFileMeta;
+
   Db(SqliteConnection connection, bool in_memory);
+  /// Stores the rows held by an open FileMetaBatch, if any.
+  void store_held_file_meta();
 
   SqliteConnection connection_;  // null only in a moved-from Db, whose operations do nothing
   bool in_memory_ = true;
+  std::unique_ptr<HeldFileMeta> held_;  // present while a FileMetaBatch is open
 };
 
 }  // namespace tessaly_service

@@ -45,6 +45,8 @@ ScanResult AppState::handle_scan(ScanParams params) {
   }
 
   ScanResult result;
+  // Rows are stored a group at a time: one commit per group instead of one per file.
+  Db::FileMetaBatch batch(db);
   std::uint64_t taken = 0;
   for (Work& item : work) {
     if (taken++ >= limit) break;

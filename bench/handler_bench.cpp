@@ -1,0 +1,357 @@
+// "document/parse" through the real service over pipes, with an on-disk cache:
+//  1. a cache hit against a cache miss of the same 1 MiB document; target <= 0.15;
+//  2. a cache miss against the work no service can skip, measured in process on the
+//     same request: decoding it, the analysis, encoding the answer; target <= 1.3;
+//  3. the service's peak memory while parsing the largest corpus file, against its size.
+// Two 1 MiB documents: the corpus file closest to 1 MiB, and a game's source dense with
+// sounds (thousands of findings, so that reading them back from the cache counts).
+//
+//   handler_bench [CORPUS_DIR] [ROUNDS]
+// CORPUS_DIR defaults to $TESSALY_CORPUS, else ~/.cache/tessaly-corpus (bench/corpus.sh).
+// Each measurement is repeated ROUNDS times (default 7), the kinds interleaved, and the
+// fastest of each counts, so that other load on the machine cancels out.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "parse.h"
+#include "rpc.h"
+
+namespace {
+
+using namespace tessaly_service;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "handler_bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+/// The service as a child process, spoken to with framed messages over two pipes.
+class Service {
+ public:
+  explicit Service(const std::string& binary) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) fail("pipe");
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]), close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+  ~Service() {
+    if (to_ >= 0) close(to_);
+    if (from_ >= 0) close(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  /// Sends one framed request and returns the body of its answer.
+  std::string request(const std::string& body) {
+    send(body);
+    return receive();
+  }
+
+  /// Ends the service with "shutdown" and returns its peak resident memory in KiB. The
+  /// peak is read from /proc before the process ends: the rusage of a child counts the
+  /// memory of the forked copy of this process too, before it became the service.
+  long shutdown() {
+    long peak = -1;
+    {
+      std::FILE* status = std::fopen(("/proc/" + std::to_string(pid_) + "/status").c_str(), "r");
+      char line[256];
+      while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
+      }
+      if (status != nullptr) std::fclose(status);
+    }
+    request(R"({"jsonrpc":"2.0","id":0,"method":"shutdown"})");
+    close(to_), close(from_);
+    to_ = from_ = -1;
+    int status = 0;
+    rusage usage{};
+    wait4(pid_, &status, 0, &usage);
+    pid_ = -1;
+    return peak >= 0 ? peak : usage.ru_maxrss;
+  }
+
+ private:
+  void send(const std::string& body) {
+    const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    write_all(header);
+    write_all(body);
+  }
+  void write_all(const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = write(to_, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) fail("write to the service failed");
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  std::string receive() {
+    std::size_t end;
+    while ((end = buffer_.find("\r\n\r\n")) == std::string::npos) fill();
+    const std::size_t at = buffer_.find("Content-Length: ");
+    if (at == std::string::npos || at > end) fail("answer without Content-Length");
+    const std::size_t length = std::strtoull(buffer_.c_str() + at + 16, nullptr, 10);
+    const std::size_t start = end + 4;
+    while (buffer_.size() < start + length) fill();
+    std::string body = buffer_.substr(start, length);
+    buffer_.erase(0, start + length);
+    return body;
+  }
+  void fill() {
+    char chunk[1 << 16];
+    const ssize_t n = read(from_, chunk, sizeof chunk);
+    if (n <= 0) fail("the service closed its output");
+    buffer_.append(chunk, static_cast<std::size_t>(n));
+  }
+
+  pid_t pid_ = -1;
+  int to_ = -1;
+  int from_ = -1;
+  std::string buffer_;
+};
+
+std::string read_text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return std::move(out).str();
+}
+
+std::string json_quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 2);
+  json::write_string(out, text);
+  return out;
+}
+
+/// The body of a "document/parse" request; `escaped_text` is already a JSON string.
+std::string parse_request(int id, const std::string& uri, const std::string& escaped_text) {
+  std::string body = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) +
+                     R"(,"method":"document/parse","params":{"uri":)" + json_quoted(uri) + R"(,"text":)";
+  body += escaped_text;
+  body += "}}";
+  return body;
+}
+
+void initialize(Service& service, const std::string& storage) {
+  const std::string answer = service.request(
+      R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":"file:///bench","storageUri":)" +
+      json_quoted(storage) + "}}");
+  if (answer.find("\"degraded\":true") != std::string::npos) fail("the on-disk cache could not be opened");
+}
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// What the service must do for a request whatever its cache: decode the envelope and
+/// params, analyse the text, write the response.
+std::string decode_analyse_encode(const std::string& body) {
+  auto request = decode_request(body);
+  auto* raw = std::get_if<RawRequest>(&request);
+  if (raw == nullptr) fail("the request does not decode");
+  Decoded<ParseParams> decoded = decode_parse_params(std::move(raw->params));
+  auto* params = std::get_if<ParseParams>(&decoded);
+  if (params == nullptr) fail("the params do not decode");
+  std::vector<Finding> findings = find_audio_findings(params->uri, params->text);
+  ParseResult result{std::move(params->uri), std::move(findings)};
+  std::string bytes = start_success_response(raw->id);
+  write_result(bytes, result);
+  bytes.push_back('}');
+  return bytes;
+}
+
+/// A game's source, about `size` bytes, dense with sounds of every kind.
+std::string dense_audio_document(std::size_t size) {
+  std::string text = "import * as Tone from 'tone';\nimport Wad from 'web-audio-daw';\n";
+  for (int k = 0; text.size() < size; ++k) {
+    const std::string n = std::to_string(k);
+    text += "const sfx" + n + " = [1.2, .05, " + std::to_string(200 + k % 500) + ", .01, .2, .3, 1, 1.5, -2];\n";
+    text += "function play" + n + "() {\n  zzfx(...sfx" + n + ");\n  zzfx(...[, 0, " + std::to_string(k % 900) +
+            ", .1, .4]);\n";
+    text += "  const hit = new Audio('sounds/hit-" + n + ".wav');\n";
+    text += "  new Tone.Synth().toDestination().triggerAttackRelease('C" + std::to_string(k % 7 + 1) + "', '8n');\n";
+    text += "  const pad = new Wad({ source: 'sine', volume: " + std::to_string(k % 10) + " });\n";
+    text += "  if (score > " + n + ") { player.x += Math.sin(t * " + n + ") * 0.5; enemies.forEach(e => e.tick(dt)); }\n";
+    text += "  return hit;\n}\n";
+  }
+  return text;
+}
+
+std::vector<fs::path> corpus_paths(const fs::path& root) {
+  static const std::array<std::string_view, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
+  std::vector<fs::path> paths;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+       it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_symlink() || !it->is_regular_file()) continue;
+    const std::string ext = it->path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) paths.push_back(it->path());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+struct Document {
+  std::string name;
+  std::string uri_stem;  // "file:///bench/<name>"; each miss adds its own suffix
+  std::string extension;
+  std::string text;
+};
+
+void measure(const Document& doc, const std::string& binary, const std::string& storage, int rounds) {
+  const std::string escaped = json_quoted(doc.text);
+  Service service(binary);
+  initialize(service, storage);
+
+  double miss = 1e9, hit = 1e9, in_process = 1e9;
+  std::size_t findings = 0;
+  int id = 10;
+  for (int round = 0; round < rounds; ++round) {
+    // A path never seen: nothing cached, so the text is analysed and stored.
+    const std::string uri = doc.uri_stem + "-" + std::to_string(round) + doc.extension;
+    const std::string body = parse_request(id++, uri, escaped);
+    auto start = Clock::now();
+    const std::string missed = service.request(body);
+    miss = std::min(miss, seconds_since(start));
+
+    // The same request again: served from the cache.
+    start = Clock::now();
+    const std::string served = service.request(body);
+    hit = std::min(hit, seconds_since(start));
+    if (served != missed) fail(doc.name + ": the cached answer differs from the analysed one");
+
+    start = Clock::now();
+    const std::string local = decode_analyse_encode(body);
+    in_process = std::min(in_process, seconds_since(start));
+    if (local != missed) fail(doc.name + ": the service's answer differs from the in-process one");
+    findings = 0;
+    for (std::size_t at = local.find("\"kind\":"); at != std::string::npos; at = local.find("\"kind\":", at + 1)) {
+      ++findings;
+    }
+  }
+  service.shutdown();
+  std::printf("%s: %.2f MiB, %zu findings\n", doc.name.c_str(), doc.text.size() / 1048576.0, findings);
+  std::printf("  cache miss round trip %.1f ms, cache hit round trip %.1f ms: hit/miss %.3f (target <= 0.15)\n",
+              miss * 1e3, hit * 1e3, hit / miss);
+  std::printf("  in process: decode + analysis + encode %.1f ms: miss/in-process %.3f (target <= 1.3)\n",
+              in_process * 1e3, miss / in_process);
+}
+
+/// Peak resident memory of a fresh service after initialize and, when `text` is given,
+/// one parse of it; in KiB.
+long service_peak_kib(const std::string& binary, const std::string& storage, const std::string* text,
+                      const std::string& uri) {
+  Service service(binary);
+  initialize(service, storage);
+  if (text != nullptr) service.request(parse_request(2, uri, json_quoted(*text)));
+  return service.shutdown();
+}
+
+long status_kib(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  }
+  return -1;
+}
+
+/// How far the peak resident size of a forked child rises above its size while it
+/// runs `work`, in KiB.
+template <class Work>
+long peak_rise_kib(Work&& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const long before = status_kib("VmRSS:");
+    work();
+    const long rise = status_kib("VmHWM:") - before;
+    (void)!write(fds[1], &rise, sizeof rise);
+    _exit(0);
+  }
+  close(fds[1]);
+  long rise = -1;
+  if (read(fds[0], &rise, sizeof rise) != sizeof rise) rise = -1;
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return rise;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* home = std::getenv("HOME");
+  const char* corpus_env = std::getenv("TESSALY_CORPUS");
+  const fs::path root = argc > 1 ? fs::path(argv[1])
+                        : corpus_env ? fs::path(corpus_env)
+                                     : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus";
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+  const char* binary_env = std::getenv("TESSALY_SERVICE_BIN");
+  const std::string binary = binary_env ? binary_env : TESSALY_SERVICE_BIN;
+  signal(SIGPIPE, SIG_IGN);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  const std::vector<fs::path> paths = corpus_paths(root);
+  if (paths.empty()) fail("no corpus under " + root.string() + " (run bench/corpus.sh)");
+  fs::path nearest = paths.front(), largest = paths.front();
+  auto distance = [](const fs::path& p) {
+    const auto size = static_cast<long long>(fs::file_size(p));
+    return std::llabs(size - (1LL << 20));
+  };
+  for (const fs::path& p : paths) {
+    if (distance(p) < distance(nearest)) nearest = p;
+    if (fs::file_size(p) > fs::file_size(largest)) largest = p;
+  }
+
+  char pattern[] = "/tmp/tessaly-handler-bench-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) fail("mkdtemp");
+  const std::string storage = std::string(pattern) + "/storage";
+
+  // Memory first, while this process is still small.
+  const std::string largest_text = read_text(largest);
+  const std::string largest_uri = "file:///bench/largest" + largest.extension().string();
+  const long analysis_rise = peak_rise_kib([&] { (void)find_audio_findings(largest_uri, largest_text); });
+  const long idle = service_peak_kib(binary, storage + "-idle", nullptr, "");
+  const long parsing = service_peak_kib(binary, storage + "-largest", &largest_text, largest_uri);
+
+  const std::vector<Document> documents = {
+      {fs::relative(nearest, root).string(), "file:///bench/real", nearest.extension().string(), read_text(nearest)},
+      {"dense audio game source", "file:///bench/game", ".js", dense_audio_document(1 << 20)},
+  };
+  for (const Document& doc : documents) measure(doc, binary, storage, rounds);
+
+  const double mib = largest_text.size() / 1048576.0;
+  std::printf("largest corpus file %s: %.1f MiB\n", fs::relative(largest, root).c_str(), mib);
+  std::printf("  service peak RSS %.1f MiB (%.1f x the file), idle service %.1f MiB, rise %.1f MiB (%.1f x the file)\n",
+              parsing / 1024.0, parsing / 1024.0 / mib, idle / 1024.0, (parsing - idle) / 1024.0,
+              (parsing - idle) / 1024.0 / mib);
+  std::printf("  the analysis alone, in process: peak rise %.1f MiB (%.1f x the file)\n", analysis_rise / 1024.0,
+              analysis_rise / 1024.0 / mib);
+  fs::remove_all(pattern);
+  return 0;
+}
