@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what building and testing tessaly-service needs on a Debian machine,
-# then the pinned npm packages (grammar sources, BLAKE3 sources, JSON-RPC client).
+# then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
+# JSON-RPC client).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (rapidjson, b3sum)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake pkg-config libsqlite3-dev libtree-sitter-dev libgtest-dev clang libclang-rt-14-dev)
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(rapidjson-dev b3sum linux-perf time)
 fi

@@ -1,0 +1,304 @@
+// Analysis cost against tree-sitter itself, measured in one run:
+//  1. find_audio_findings over a corpus of real packages (bench/corpus.sh) against
+//     a baseline of parsing each file and walking its tree with a bare cursor that
+//     reads every node's symbol; target ratio <= 1.05;
+//  2. a 2 MiB single-line minified text holding 5,000 zzfx calls through
+//     variables and 5,000 audio-file strings, against parsing it; target <= 1.5;
+//  3. peak memory of analysing the largest corpus file, against its size.
+// Also prints the number of findings of each kind in the corpus.
+//
+//   parse_bench [CORPUS_DIR] [ROUNDS]
+// CORPUS_DIR defaults to $TESSALY_CORPUS, else ~/.cache/tessaly-corpus. Each file
+// is timed ROUNDS times (default 3) alternating baseline and analysis, and the
+// fastest time of each counts, so that other load on the machine cancels out.
+#include <sys/wait.h>
+#include <tree_sitter/api.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model.h"
+#include "parse.h"
+
+extern "C" const TSLanguage* tree_sitter_typescript();
+extern "C" const TSLanguage* tree_sitter_tsx();
+
+namespace {
+
+using namespace tessaly_service;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+struct SourceFile {
+  std::string uri;
+  std::string text;
+};
+
+struct ParserDeleter {
+  void operator()(TSParser* p) const { ts_parser_delete(p); }
+};
+struct TreeDeleter {
+  void operator()(TSTree* t) const { ts_tree_delete(t); }
+};
+
+/// The baseline: the same grammars and runtime, one reused parser per grammar.
+class Baseline {
+ public:
+  Baseline() {
+    typescript_.reset(ts_parser_new());
+    tsx_.reset(ts_parser_new());
+    ts_parser_set_language(typescript_.get(), tree_sitter_typescript());
+    ts_parser_set_language(tsx_.get(), tree_sitter_tsx());
+  }
+
+  std::unique_ptr<TSTree, TreeDeleter> parse(const SourceFile& file) {
+    TSParser* parser = uses_tsx_grammar(file.uri) ? tsx_.get() : typescript_.get();
+    return std::unique_ptr<TSTree, TreeDeleter>(
+        ts_parser_parse_string(parser, nullptr, file.text.data(), static_cast<std::uint32_t>(file.text.size())));
+  }
+
+  /// Parse, then visit every node in pre-order reading its symbol.
+  std::uint64_t parse_and_walk(const SourceFile& file) {
+    auto tree = parse(file);
+    std::uint64_t sum = 0;
+    TSTreeCursor cursor = ts_tree_cursor_new(ts_tree_root_node(tree.get()));
+    for (;;) {
+      sum += ts_node_symbol(ts_tree_cursor_current_node(&cursor));
+      if (ts_tree_cursor_goto_first_child(&cursor)) continue;
+      bool more = false;
+      do {
+        if (ts_tree_cursor_goto_next_sibling(&cursor)) {
+          more = true;
+          break;
+        }
+      } while (ts_tree_cursor_goto_parent(&cursor));
+      if (!more) break;
+    }
+    ts_tree_cursor_delete(&cursor);
+    return sum;
+  }
+
+ private:
+  std::unique_ptr<TSParser, ParserDeleter> typescript_;
+  std::unique_ptr<TSParser, ParserDeleter> tsx_;
+};
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+bool valid_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<fs::path> corpus_paths(const fs::path& root) {
+  static const std::array<std::string_view, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
+  std::vector<fs::path> paths;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+       it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_symlink() || !it->is_regular_file()) continue;  // npm links .bin entries to files listed anyway
+    const std::string ext = it->path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) paths.push_back(it->path());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// ---- peak memory ----
+
+long status_kib(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  }
+  return -1;
+}
+
+/// Runs `work` in a child process and returns how far its peak resident size
+/// rose above its size before, in KiB.
+template <class Work>
+long peak_rise_kib(Work&& work) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const long before = status_kib("VmRSS:");
+    work();
+    const long rise = status_kib("VmHWM:") - before;
+    (void)!write(fds[1], &rise, sizeof rise);
+    _exit(0);
+  }
+  close(fds[1]);
+  long rise = -1;
+  if (read(fds[0], &rise, sizeof rise) != sizeof rise) rise = -1;
+  close(fds[0]);
+  waitpid(pid, nullptr, 0);
+  return rise;
+}
+
+// ---- the minified text ----
+
+/// One line of about 2 MiB: 5,000 chunks, each declaring a sound, playing it
+/// through its variable, loading an audio file, and some code around them.
+std::string minified_text() {
+  std::string text;
+  text.reserve(2 * 1024 * 1024 + 4096);
+  const std::size_t chunks = 5000;
+  const std::size_t target = 2 * 1024 * 1024;
+  for (std::size_t i = 0; i < chunks; ++i) {
+    const std::string n = std::to_string(i);
+    text += "var s" + n + "=[" + std::to_string(i % 3) + ",." + std::to_string(i % 9) + "," + std::to_string(220 + i) +
+            ",0,.1,-." + std::to_string(i % 7) + "];";
+    text += "function h" + n + "(a,b,c){for(var d=0;d<a.length;d++){b[d]=a[d]*c+Math.sin(d*." + std::to_string(i % 7) +
+            "+1)}return b.map(function(e){return e>0?e:-e})}";
+    text += "zzfx(...s" + n + ");";
+    text += "q.push(new Audio(\"sfx/hit" + n + ".wav\"),{x:" + n + ",y:\"k\"+" + n + "});";
+    // Pad evenly so that the calls spread over the whole line.
+    const std::size_t want = (i + 1) * target / chunks;
+    while (text.size() < want) {
+      text += "if(t" + n + ">u.w){t" + n + "=u.w-c.r;v.x*=-.9;p.emit(\"b\",t" + n + ")}else{k+=g.dt*o.s[" + n + "%4]}";
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* env = std::getenv("TESSALY_CORPUS");
+  const char* home = std::getenv("HOME");
+  const fs::path root = argc > 1 ? fs::path(argv[1])
+                        : env   ? fs::path(env)
+                                : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus";
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+  if (!fs::is_directory(root)) {
+    std::fprintf(stderr, "parse_bench: no corpus at %s; run bench/corpus.sh first\n", root.c_str());
+    return 1;
+  }
+
+  // 3 first, in children of a process that has not loaded the corpus yet.
+  const std::vector<fs::path> paths = corpus_paths(root);
+  fs::path largest;
+  std::uintmax_t largest_size = 0;
+  for (const fs::path& p : paths) {
+    const std::uintmax_t size = fs::file_size(p);
+    if (size > largest_size) largest_size = size, largest = p;
+  }
+  {
+    const SourceFile file{"file://" + largest.string(), read_file(largest)};
+    const long analysis = peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
+    const long parse_only = peak_rise_kib([&] {
+      Baseline baseline;
+      (void)baseline.parse(file);
+    });
+    std::printf("memory: largest file %s, %.1f MiB\n", largest.c_str(), file.text.size() / 1048576.0);
+    std::printf("memory: peak rise analysing it %.1f MiB (%.2f x file size); parsing alone %.1f MiB (%.2f x)\n",
+                analysis / 1024.0, analysis * 1024.0 / file.text.size(), parse_only / 1024.0,
+                parse_only * 1024.0 / file.text.size());
+  }
+
+  // 1. The corpus.
+  std::vector<SourceFile> files;
+  std::size_t skipped = 0;
+  std::uint64_t bytes = 0;
+  for (const fs::path& p : paths) {
+    std::string text = read_file(p);
+    if (!valid_utf8(text) || text.size() > 0xFFFFFFFFu) {
+      ++skipped;
+      continue;
+    }
+    bytes += text.size();
+    files.push_back(SourceFile{"file://" + p.string(), std::move(text)});
+  }
+  std::printf("corpus: %zu files, %.1f MiB (%zu skipped: not UTF-8)\n", files.size(), bytes / 1048576.0, skipped);
+
+  Baseline baseline;
+  // Per file, the fastest of the rounds: parse alone, parse + bare walk, analysis.
+  std::vector<std::array<double, 3>> best(files.size(), {1e300, 1e300, 1e300});
+  std::map<std::string_view, std::size_t> kinds;
+  std::uint64_t checksum = 0;
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      // Rotate which goes first, so that cache warmth favours none.
+      for (int step = 0; step < 3; ++step) {
+        const int variant = (step + round) % 3;
+        const Clock::time_point start = Clock::now();
+        if (variant == 0) {
+          checksum += ts_node_symbol(ts_tree_root_node(baseline.parse(files[i]).get()));
+        } else if (variant == 1) {
+          checksum += baseline.parse_and_walk(files[i]);
+        } else {
+          const std::vector<Finding> findings = find_audio_findings(files[i].uri, files[i].text);
+          if (round == 0) {
+            for (const Finding& f : findings) ++kinds[kind_name(f.payload)];
+          }
+        }
+        best[i][variant] = std::min(best[i][variant], seconds_since(start));
+      }
+    }
+  }
+  std::array<double, 3> total{};
+  for (const auto& b : best) {
+    for (int v = 0; v < 3; ++v) total[v] += b[v];
+  }
+  std::printf("corpus: parse %.3f s (%.1f MB/s), parse + bare walk %.3f s (walk +%.1f%%), find_audio_findings %.3f s\n",
+              total[0], bytes / total[0] / 1e6, total[1], 100 * (total[1] / total[0] - 1), total[2]);
+  std::printf("corpus: ratio to parse + bare walk %.3f (target <= 1.05)   [checksum %llu]\n", total[2] / total[1],
+              static_cast<unsigned long long>(checksum % 1000));
+  std::size_t found = 0;
+  for (const auto& [kind, count] : kinds) found += count;
+  std::printf("corpus findings: %zu total", found);
+  for (std::string_view kind : {"zzfx.call", "zzfxm.song", "audio.file", "wad.synth", "tone.synth"}) {
+    std::printf(", %.*s %zu", static_cast<int>(kind.size()), kind.data(), kinds[kind]);
+  }
+  std::printf("\n");
+
+  // 2. The minified line.
+  const SourceFile minified{"file:///bench/min.js", minified_text()};
+  double parse_best = 1e300;
+  double ours_best = 1e300;
+  std::map<std::string_view, std::size_t> minified_kinds;
+  for (int round = 0; round < std::max(3, rounds); ++round) {
+    Clock::time_point start = Clock::now();
+    (void)baseline.parse(minified);
+    parse_best = std::min(parse_best, seconds_since(start));
+    start = Clock::now();
+    const std::vector<Finding> findings = find_audio_findings(minified.uri, minified.text);
+    ours_best = std::min(ours_best, seconds_since(start));
+    minified_kinds.clear();
+    for (const Finding& f : findings) ++minified_kinds[kind_name(f.payload)];
+  }
+  std::printf("minified: %.2f MiB on one line, %zu zzfx.call, %zu audio.file\n", minified.text.size() / 1048576.0,
+              minified_kinds["zzfx.call"], minified_kinds["audio.file"]);
+  std::printf("minified: parse %.3f s, find_audio_findings %.3f s, ratio %.3f (target <= 1.5)\n", parse_best,
+              ours_best, ours_best / parse_best);
+  return 0;
+}

@@ -1,0 +1,169 @@
+// The analysis answers on any text: very deep and very long syntax, broken
+// syntax everywhere, literals cut short by the end of the text. Each big input
+// is built once; none may overflow the stack or take time out of proportion.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "parse_test_util.h"
+
+namespace {
+
+using namespace tessaly_service;
+using parse_test::describe;
+
+constexpr std::string_view kUri = "file:///w/big.js";
+
+std::string repeat(std::string_view piece, std::size_t n) {
+  std::string out;
+  out.reserve(piece.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+template <class Payload>
+const Payload& payload_of(const Finding& f) {
+  return std::get<Payload>(f.payload);
+}
+
+TEST(ParseRobustness, MillionNestedParentheses) {
+  const std::string text = "zzfx(" + std::string(1'000'000, '(') + "1" + std::string(1'000'000, ')') + ")";
+  const std::vector<Finding> findings = find_audio_findings(kUri, text);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].byte_range, (ByteRange{0, text.size()}));
+  EXPECT_TRUE(payload_of<ZzfxPayload>(findings[0]).params.empty());  // a parenthesised number has no value
+}
+
+TEST(ParseRobustness, MillionTermSum) {
+  const std::string text = "play(a" + repeat("+a", 1'000'000) + ", 'x.wav'); zzfx(1)";
+  const std::vector<Finding> findings = find_audio_findings(kUri, text);
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(payload_of<AudioFilePayload>(findings[0]).path, "x.wav");
+  EXPECT_EQ(findings[0].range.end.character, text.size() - 9);
+  EXPECT_EQ(payload_of<ZzfxPayload>(findings[1]).params, std::vector<double>{1.0});
+}
+
+TEST(ParseRobustness, HundredThousandUnaryMinusSigns) {
+  for (const std::size_t signs : {100'000u, 100'001u}) {
+    const std::string text = "zzfx(" + repeat("- ", signs) + "1.5)";
+    const std::vector<Finding> findings = find_audio_findings(kUri, text);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(payload_of<ZzfxPayload>(findings[0]).params, std::vector<double>{signs % 2 ? -1.5 : 1.5});
+  }
+}
+
+TEST(ParseRobustness, HundredThousandCallChain) {
+  const std::string text = "new Tone.Synth()" + repeat(".a()", 100'000) + ".triggerAttackRelease('C4', '8n')";
+  const std::vector<Finding> findings = find_audio_findings(kUri, text);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].byte_range, (ByteRange{0, text.size()}));
+  EXPECT_EQ(payload_of<ToneSynthPayload>(findings[0]).synth_type, "Synth");
+}
+
+TEST(ParseRobustness, ChainOfTriggerCalls) {
+  // Every call of the chain is a finding; following the chain once per call
+  // would be quadratic.
+  const std::size_t n = 50'000;
+  const std::string text = "new Tone.Synth()" + repeat(".triggerAttackRelease('C4', 1)", n);
+  const std::vector<Finding> findings = find_audio_findings(kUri, text);
+  ASSERT_EQ(findings.size(), n);
+  EXPECT_EQ(findings.front().byte_range.end, text.size());  // outermost first
+  EXPECT_EQ(findings.back().byte_range.end, 16u + 30u);
+}
+
+TEST(ParseRobustness, DeeplyNestedWads) {
+  // Whether a Wad is reported depends on its whole argument; asking that of
+  // every nested Wad separately would be quadratic.
+  const std::size_t n = 100'000;
+  const std::string with_file = repeat("new Wad(", n) + "'a.wav'" + repeat(")", n);
+  const std::vector<Finding> files = find_audio_findings(kUri, with_file);
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].byte_range, (ByteRange{8 * (n - 1), with_file.size() - (n - 1)}));
+
+  const std::string without_file = repeat("new Wad(", n) + "f()" + repeat(")", n);
+  const std::vector<Finding> wads = find_audio_findings(kUri, without_file);
+  ASSERT_EQ(wads.size(), n);
+  EXPECT_EQ(payload_of<WadSynthPayload>(wads.front()).unresolved, std::optional<bool>(true));
+  EXPECT_EQ(wads.back().byte_range.start, 8 * (n - 1));
+}
+
+TEST(ParseRobustness, ManyFilesDeepInsideOneCall) {
+  const std::string text = "play(" + repeat("[", 100'000) + repeat("'a.wav',", 1000) + repeat("]", 100'000) + ")";
+  const std::vector<Finding> findings = find_audio_findings(kUri, text);
+  ASSERT_EQ(findings.size(), 1000u);
+  for (const Finding& f : findings) ASSERT_EQ(f.byte_range, (ByteRange{0, text.size()}));
+}
+
+TEST(ParseRobustness, UnclosedBracketsBeyondSixteenBits) {
+  // Error recovery over some 65,535 open constructs once corrupted the heap of
+  // the tree-sitter runtime.
+  for (const char* open : {"{", "[", "(", "a ? ", "f("}) {
+    const std::string text = repeat(open, 70'000) + "zzfx(1)";
+    const std::vector<Finding> findings = find_audio_findings(kUri, text);
+    EXPECT_LE(findings.size(), 1u) << open;
+  }
+}
+
+TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
+  for (const char* text : {"play('a.wav", "play(\"a.wav", "play(`a.wav", "new Wad('a.wav", "play('é", "play('😀",
+                           "f(\"", "f('", "f(`", "'", "`", "play('a.wav\\"}) {
+    const std::vector<Finding> findings = find_audio_findings(kUri, text);
+    for (const Finding& f : findings) {
+      EXPECT_FALSE(std::holds_alternative<AudioFilePayload>(f.payload)) << text << "\n" << describe(f);
+    }
+    EXPECT_EQ(findings, parse_test::reference_findings(kUri, text)) << text;
+  }
+}
+
+/// Texts of random pieces of JavaScript, TypeScript and JSX syntax, mostly broken.
+std::string random_text(std::mt19937& rng) {
+  static const std::vector<std::string> pieces = {
+      "zzfx(", "zzfxm(", "new ", "Wad(", "Tone.", "Synth()", "PolySynth(", "FMSynth", ".triggerAttackRelease(",
+      "'C4'", "'8n'", "'a.wav'", "\"b.mp3\"", "`c.ogg`", "`${x}.wav`", "'", "\"", "`", "${", "}", "(", ")",
+      "[", "]", "{", "source:", "'sine'", ",", "...", "-", "1", "2.5", "0x1", "x", "const ", "let ", "var ",
+      "export ", "=", ";", "\n", "\r\n", " ", "é", "€", "😀", "<div>", "</div>", "<T>", "/*", "*/", "//", "\\",
+      ":", "string", "number", "?.", "=>", "function", "return ", "import(", "#", "@", "\t",
+      // whole constructs, so that the rules fire among the debris
+      "zzfx(1, -2)", "zzfx(...[1,,3])", "zzfx(...x)", "zzfxm(x)", "play('d.wav')", "new Audio(`e.mp3`)",
+      "new Wad(x)", "new Wad({ source: 'sine' })", "new Wad(f())", "new Wad([g('h.ogg')])",
+      "new Tone.Synth().triggerAttackRelease('C4', '8n')", "new Tone.PolySynth(Tone.AMSynth)",
+      ".triggerAttackRelease(['C4'], 1)", ".triggerAttackRelease(x, 2)",
+  };
+  std::uniform_int_distribution<std::size_t> count(1, 40);
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::string text;
+  for (std::size_t i = count(rng); i > 0; --i) text += pieces[pick(rng)];
+  return text;
+}
+
+TEST(ParseRobustness, BrokenTextsMatchTheReferenceWalk) {
+  std::mt19937 rng(20240611);
+  std::size_t findings_seen = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const std::string text = random_text(rng);
+    for (const std::string_view uri : {"file:///r.ts", "file:///r.tsx"}) {
+      const std::vector<Finding> findings = find_audio_findings(uri, text);
+      findings_seen += findings.size();
+      ASSERT_EQ(findings, parse_test::reference_findings(uri, text))
+          << uri << "\n" << text << "\n" << describe(findings);
+    }
+  }
+  EXPECT_GT(findings_seen, 500u);  // the texts do exercise the rules
+}
+
+TEST(ParseRobustness, DeclarationLookupMatchesTheStatementScan) {
+  std::mt19937 rng(7);
+  for (int i = 0; i < 300; ++i) {
+    const std::string text = random_text(rng) + "\nconst x = [1];\nlet Wad;\nexport var y = 2, x = 3;" + random_text(rng);
+    const parse_test::Parsed p(text);
+    const LineIndex index(text);
+    for (TSNode node : p.nodes()) {
+      if (std::string_view(ts_node_type(node)) != "identifier") continue;
+      const std::string name(node_text(node, text));
+      EXPECT_EQ(resolve_var_ref(name, node, text, kUri, index), parse_test::reference_resolve(name, node, text, kUri))
+          << text << "\nname " << name;
+    }
+  }
+}
+
+}  // namespace
