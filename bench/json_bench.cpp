@@ -2,10 +2,13 @@
 //  (a) decoding a "document/parse" body whose text is 16 MiB of real
 //      JavaScript: envelope and params, against a DOM parse;
 //  (b) writing a result of 10,000 objects with sorted members, against the
-//      RapidJSON Writer producing the same bytes;
+//      RapidJSON Writer producing the same bytes: a scan result and a parse
+//      result through the service's own writers, and the parse result as a
+//      generic value through json::write;
 //  (c) peak memory while dispatching a 64 MiB "document/parse" body,
 //      measured in a child process.
 // Ratios are ours / RapidJSON (below 1.0: we are faster).
+// Run: build with -DTESSALY_BENCH=ON, then bench/json_bench [memory|decode|write].
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -371,7 +374,7 @@ void bench_write() {
   bench::result("json.write_parse_10000", "ms", p.ours * 1e3, p.theirs * 1e3, p.ours / p.theirs,
                 parse_same ? "<=1.0" : "same-bytes", "RapidJSON Writer, same bytes");
 
-  json::Value findings = to_value(parse);
+  const json::Value findings = to_value(parse);
   auto ours_value = [&] {
     std::string out;
     json::write(out, findings);
@@ -384,12 +387,6 @@ void bench_write() {
     return std::string(buffer.GetString(), buffer.GetSize());
   };
   const bool value_same = ours_value() == rapid_value();
-  if (!value_same) {
-    const std::string a = ours_value(), b = rapid_value();
-    std::size_t k = 0;
-    while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
-    std::printf("first difference at %zu:\n ours  %s\n rapid %s\n", k, a.substr(k > 40 ? k - 40 : 0, 100).c_str(), b.substr(k > 40 ? k - 40 : 0, 100).c_str());
-  }
   const Timing v = compare(
       40, [&] { sink += ours_value().size(); },
       [&] {
@@ -399,9 +396,6 @@ void bench_write() {
         sink += buffer.GetSize();
       });
   std::printf("(b) same as a generic value (%.2f MiB): ours %.3f ms, RapidJSON Writer %.3f ms, ratio %.2f%s\n",
-              ours_value().size() / 1048576.0, v.ours * 1e3, v.theirs * 1e3, v.ours / v.theirs,
-              value_same ? "" : "  [BYTES DIFFER]");
-  if (false) std::printf("(b) generic value, 10000 findings (%.2f MiB): ours %.3f ms, RapidJSON Writer %.3f ms, ratio %.2f%s\n",
               ours_value().size() / 1048576.0, v.ours * 1e3, v.theirs * 1e3, v.ours / v.theirs,
               value_same ? "" : "  [BYTES DIFFER]");
 }

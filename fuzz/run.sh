@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (ASan+UBSan) and runs each for SECONDS (default 60).
-# Crashes, leaks and sanitizer reports fail the run; reproducers land in build-fuzz/artifacts/.
+# Builds the fuzz targets with clang (ASan+UBSan) and runs each for SECONDS (default 60),
+# or only the named targets: fuzz/run.sh 600 parse_fuzz json_fuzz.
+# Crashes, leaks and sanitizer reports fail the run; reproducers land in build-fuzz/artifacts/,
+# full logs in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+shift || true
 CC=clang CXX=clang++ BUILD_DIR=build-fuzz scripts/build.sh -DTESSALY_FUZZ=ON -DTESSALY_TESTS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
-mkdir -p build-fuzz/artifacts
-shopt -s nullglob
-for source in fuzz/*_fuzz.cpp; do
-  name=$(basename "$source" .cpp)
+mkdir -p build-fuzz/artifacts build-fuzz/logs
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for source in fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+fi
+for name in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds=()
   [[ -d "fuzz/seeds/$name" ]] && seeds=("fuzz/seeds/$name")
   echo "fuzz: $name for ${seconds}s"
+  status=0
   "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" 2>&1 |
-    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)|ERROR|SUMMARY|crash-|leak-|timeout-' || true
-  test "${PIPESTATUS[0]}" -eq 0
+    -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" \
+    >"build-fuzz/logs/$name.log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-' \
+    "build-fuzz/logs/$name.log" || true
+  if ((status != 0)); then
+    echo "fuzz: $name failed (status $status), log: build-fuzz/logs/$name.log"
+    exit 1
+  fi
 done

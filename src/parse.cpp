@@ -988,6 +988,7 @@ std::string_view node_text(TSNode node, std::string_view source) {
 }
 
 std::optional<std::string_view> callee_name(TSNode node, std::string_view source) {
+  if (is_null(node)) return std::nullopt;
   const Grammar& g = grammar_of(node);
   switch (g.kind(node)) {
     case NodeKind::Identifier: return node_text(node, source);
@@ -1001,10 +1002,12 @@ std::optional<std::string_view> callee_name(TSNode node, std::string_view source
 }
 
 std::pair<std::uint64_t, std::uint64_t> argument_interior_range(TSNode arguments) {
+  if (is_null(arguments)) return {0, 0};
   return interior_of_arguments(grammar_of(arguments), arguments);
 }
 
 std::optional<LiteralInterior> string_literal_interior(TSNode node, std::string_view source) {
+  if (is_null(node)) return std::nullopt;
   const std::optional<InteriorView> view = interior_view(node, source);
   if (!view) return std::nullopt;
   return LiteralInterior{std::string(view->text), view->start, view->end};
