@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "db.h"
 #include "hash.h"
 #include "model.h"
@@ -189,11 +190,13 @@ Times compare(const std::vector<FileWork>& work, const std::optional<std::string
   return t;
 }
 
-void print(const std::string& where, const Times& t) {
+void print(const std::string& name, const std::string& where, const Times& t) {
   std::printf("%s: write_through %.1f ms; C loop %.1f ms, ratio %.2f (target <= 1.2); "
               "C loop writing the JSON too %.1f ms, ratio %.2f\n",
               where.c_str(), t.ours * 1e3, t.baseline * 1e3, t.ours / t.baseline, t.serializing_baseline * 1e3,
               t.ours / t.serializing_baseline);
+  bench::result(name, "ms", t.ours * 1e3, t.baseline * 1e3, t.ours / t.baseline, "<=1.2",
+                "plain SQLite C loop, same statements (" + where + ")");
 }
 
 }  // namespace
@@ -208,8 +211,8 @@ int main(int argc, char** argv) {
   const std::string dir = pattern;
   const std::vector<FileWork> work = make_work();
   std::printf("%d files x %d findings, best of %d trials\n", kFiles, kFindingsPerFile, kTrials);
-  print("file in " + parent, compare(work, dir));
-  print("in memory", compare(work, std::nullopt));
+  print("db.write_through_file", "file in " + parent, compare(work, dir));
+  print("db.write_through_memory", "in memory", compare(work, std::nullopt));
   fs::remove_all(dir);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "service_process.h"
 
 namespace {
@@ -17,6 +18,8 @@ struct Shape {
   const char* name;
   std::string body;
   bool answered = true;  // false for notifications
+  const char* result_name = "";
+  const char* target = "report";
 };
 
 // A JSON request whose "text" member pads the body to exactly kBody bytes with
@@ -58,13 +61,20 @@ int main(int argc, char** argv) {
   std::printf("%-34s %12s %8s  %s\n", "64 MiB body", "peak KiB", "ratio", "reply (start)");
 
   std::vector<Shape> shapes;
-  shapes.push_back({"unknown method, 64 MiB params", request_with_text("no/such/method")});
-  shapes.push_back({"not JSON (64 MiB of white space)", std::string(kBody - 1, ' ') + "x"});
-  shapes.push_back({"document/parse of 64 MiB text", request_with_text("document/parse")});
-  shapes.push_back({"document/didChange of 64 MiB text", request_with_text("document/didChange"), false});
+  // The transport's own bound (reading and decoding a body) applies where no analysis follows.
+  shapes.push_back({"unknown method, 64 MiB params", request_with_text("no/such/method"), true,
+                    "framing.memory_64MiB_unknown_method", "<=2.5"});
+  shapes.push_back({"not JSON (64 MiB of white space)", std::string(kBody - 1, ' ') + "x", true,
+                    "framing.memory_64MiB_not_json", "<=2.5"});
+  shapes.push_back({"document/parse of 64 MiB text", request_with_text("document/parse"), true,
+                    "framing.memory_64MiB_parse"});
+  shapes.push_back({"document/didChange of 64 MiB text", request_with_text("document/didChange"), false,
+                    "framing.memory_64MiB_did_change"});
   for (const Shape& shape : shapes) {
     const long peak = measure(binary, shape.body, shape.answered, &reply);
     std::printf("%-34s %12ld %8.2f  %s\n", shape.name, peak, peak * 1024.0 / kBody, reply.c_str());
+    bench::result(shape.result_name, "MiB", peak / 1024.0, kBody / 1048576.0, peak * 1024.0 / kBody, shape.target,
+                  "body size (service peak RSS)");
   }
   return 0;
 }

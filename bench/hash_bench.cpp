@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "hash.h"
 #include "scan.h"
 
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
   if (b3sum_s > 0) {
     std::printf("b3sum --num-threads 1     %8.1f MB/s\n", mb / b3sum_s);
     std::printf("ratio content_hash / b3sum: %.2f (target >= 0.9)\n", b3sum_s / hash_s);
+    bench::result("hash.content_hash", "MB/s", mb / hash_s, mb / b3sum_s, b3sum_s / hash_s, ">=0.9",
+                  "b3sum --num-threads 1 (throughput)");
   } else {
     std::printf("b3sum not available: install it with scripts/setup.sh --bench\n");
   }
@@ -184,6 +187,8 @@ int main(int argc, char** argv) {
   std::printf("has_audio_candidate       %8.1f MB/s (%zu of %zu files are candidates)\n", mb / scan_s, candidates,
               files.size());
   std::printf("ratio has_audio_candidate / content_hash: %.2f (target >= 1.0)\n", hash_s / scan_s);
+  bench::result("hash.has_audio_candidate", "MB/s", mb / scan_s, mb / hash_s, hash_s / scan_s, ">=1.0",
+                "content_hash on the same bytes (throughput)");
   std::printf("one %.1f MB input: has_audio_candidate %.1f MB/s, ratio to content_hash %.2f\n", mb, mb / joined_scan_s,
               joined_hash_s / joined_scan_s);
   return sink == 42 ? 2 : 0;  // keeps the work observable

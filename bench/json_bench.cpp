@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "model.h"
 #include "rpc.h"
 
@@ -123,6 +124,8 @@ void bench_decode() {
               "(DOM with UTF-8 validation %.2f ms, ratio %.2f)\n",
               body.size() / 1048576.0, text_size / 1048576.0, plain.ours * 1e3, plain.theirs * 1e3,
               plain.ours / plain.theirs, checked.theirs * 1e3, checked.ours / checked.theirs);
+  bench::result("json.decode_16MiB", "ms", plain.ours * 1e3, plain.theirs * 1e3, plain.ours / plain.theirs, "<=1.0",
+                "RapidJSON DOM parse");
 }
 
 ScanResult scan_result(std::size_t count) {
@@ -341,6 +344,8 @@ void bench_write() {
   std::printf("(b) scan result, 10000 matches (%.2f MiB): ours %.3f ms, RapidJSON Writer %.3f ms, ratio %.2f%s\n",
               ours_scan().size() / 1048576.0, t.ours * 1e3, t.theirs * 1e3, t.ours / t.theirs,
               scan_same ? "" : "  [BYTES DIFFER]");
+  bench::result("json.write_scan_10000", "ms", t.ours * 1e3, t.theirs * 1e3, t.ours / t.theirs,
+                scan_same ? "<=1.0" : "same-bytes", "RapidJSON Writer, same bytes");
 
   const ParseResult parse{"file:///work/app/src/sounds.js", make_findings(10000)};
   auto ours_parse = [&] {
@@ -366,6 +371,8 @@ void bench_write() {
   std::printf("(b) parse result, 10000 findings (%.2f MiB): ours %.3f ms, RapidJSON Writer %.3f ms, ratio %.2f%s\n",
               ours_parse().size() / 1048576.0, p.ours * 1e3, p.theirs * 1e3, p.ours / p.theirs,
               parse_same ? "" : "  [BYTES DIFFER]");
+  bench::result("json.write_parse_10000", "ms", p.ours * 1e3, p.theirs * 1e3, p.ours / p.theirs,
+                parse_same ? "<=1.0" : "same-bytes", "RapidJSON Writer, same bytes");
 
   const json::Value findings = to_value(parse);
   auto ours_value = [&] {
@@ -423,6 +430,8 @@ void bench_memory() {
                 "decoding, %.2f x through dispatch (the body alone %.2f x)\n",
                 body.size() / 1048576.0, text_size / 1048576.0, (decoded - start) / body_kib,
                 (dispatched - start) / body_kib, (with_body - start) / body_kib);
+    bench::result("json.memory_64MiB_body", "MiB", (decoded - start) / 1024.0, body_kib / 1024.0,
+                  (decoded - start) / body_kib, "<=2.5", "body size (peak rise while decoding)");
     std::fflush(stdout);
     _exit(0);
   }

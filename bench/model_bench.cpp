@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "model.h"
 
 using namespace tessaly_service;
@@ -64,6 +65,8 @@ int main() {
   });
   std::printf("sorted form of %zu findings: direct %.3f ms, via generic value %.3f ms (%.1fx faster)\n",
               findings.size(), direct * 1e3, via_value * 1e3, via_value / direct);
+  bench::result("model.sorted_writer", "ms", direct * 1e3, via_value * 1e3, direct / via_value, "report",
+                "generic value, then written");
 
   std::vector<std::string> cached;
   std::size_t bytes = 0;

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "model.h"
 #include "parse.h"
 
@@ -223,6 +224,8 @@ int main(int argc, char** argv) {
     std::printf("memory: peak rise analysing it %.1f MiB (%.2f x file size); parsing alone %.1f MiB (%.2f x)\n",
                 analysis / 1024.0, analysis * 1024.0 / file.text.size(), parse_only / 1024.0,
                 parse_only * 1024.0 / file.text.size());
+    bench::result("parse.memory_largest_file", "MiB", analysis / 1024.0, file.text.size() / 1048576.0,
+                  analysis * 1024.0 / file.text.size(), "report", "file size (peak rise over its size)");
   }
 
   // 1. The corpus.
@@ -273,6 +276,10 @@ int main(int argc, char** argv) {
               total[0], bytes / total[0] / 1e6, total[1], 100 * (total[1] / total[0] - 1), total[2]);
   std::printf("corpus: ratio to parse + bare walk %.3f (target <= 1.05)   [checksum %llu]\n", total[2] / total[1],
               static_cast<unsigned long long>(checksum % 1000));
+  bench::result("parse.corpus", "s", total[2], total[1], total[2] / total[1], "<=1.05",
+                "tree-sitter parse + bare cursor walk");
+  bench::result("parse.corpus_vs_parse", "s", total[2], total[0], total[2] / total[0], "report",
+                "tree-sitter parse alone");
   std::size_t found = 0;
   for (const auto& [kind, count] : kinds) found += count;
   std::printf("corpus findings: %zu total", found);
@@ -300,5 +307,7 @@ int main(int argc, char** argv) {
               minified_kinds["zzfx.call"], minified_kinds["audio.file"]);
   std::printf("minified: parse %.3f s, find_audio_findings %.3f s, ratio %.3f (target <= 1.5)\n", parse_best,
               ours_best, ours_best / parse_best);
+  bench::result("parse.minified_2MiB", "s", ours_best, parse_best, ours_best / parse_best, "<=1.5",
+                "tree-sitter parse alone");
   return 0;
 }

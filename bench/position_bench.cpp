@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "position.h"
 
 using namespace tessaly_service;
@@ -123,6 +124,8 @@ int main() {
   std::printf("  single line:    %9.3f ms\n", single * 1e3);
   std::printf("  80-byte lines:  %9.3f ms\n", short_lines * 1e3);
   std::printf("  ratio single/lines: %.2f (target <= 2)\n", single / short_lines);
+  bench::result("position.single_line_4MiB", "ms", single * 1e3, short_lines * 1e3, single / short_lines, "<=2",
+                "same queries on 80-byte lines");
 
   const double walk = time_walk_from_line_start(single_line, 200);
   std::printf("  single line, walking from the line start (200 sampled, scaled): %.1f ms, %.0fx slower\n",

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "bench_workspace.h"
 #include "fsutil.h"
 
@@ -154,8 +155,9 @@ int main(int argc, char** argv) {
   // The baseline: list the tree as the walk does, then hash every listed file. A first
   // round warms the page cache for everyone.
   const std::string listing = storage + "-listing";
+  // -mindepth 1: the walk never skips its root, even one named like a skipped directory.
   const std::vector<std::string> find_argv = {
-      "find", root, "(", "-type", "d", "(", "-name", "node_modules", "-o", "-name", ".git", "-o", "-name", "dist",
+      "find", root, "-mindepth", "1", "(", "-type", "d", "(", "-name", "node_modules", "-o", "-name", ".git", "-o", "-name", "dist",
       "-o", "-name", "build", "-o", "-name", "target", "-o", "-name", "out", "-o", "-name", ".turbo", "-o", "-name",
       ".next", "-o", "-name", "coverage", ")", "-prune", ")", "-o", "(", "-type", "f", "(", "-name", "*.ts", "-o",
       "-name", "*.js", "-o", "-name", "*.tsx", "-o", "-name", "*.jsx", "-o", "-name", "*.mjs", "-o", "-name",
@@ -194,6 +196,9 @@ int main(int argc, char** argv) {
   std::printf("first scan (on-disk cache, %zu files): %.0f ms  ratio to find+b3sum %.2f\n", matched, first * 1e3,
               first / baseline);
   std::printf("second scan of the unchanged tree: %.0f ms  ratio to the first %.2f\n", second * 1e3, second / first);
+  bench::result("scan.first", "ms", first * 1e3, baseline * 1e3, first / baseline, "<=1.5",
+                "find + b3sum --num-threads 1 (" + std::to_string(matched) + " files)");
+  bench::result("scan.second", "ms", second * 1e3, first * 1e3, second / first, "report", "the first scan");
 
   // Default limit, fresh process and fresh cache.
   std::filesystem::remove_all(storage);
@@ -207,6 +212,10 @@ int main(int argc, char** argv) {
     const long peak_kib = service.shutdown();
     std::printf("default limit: %zu files in %.0f ms, service peak RSS %.1f MiB\n", count_of(answer, "\"uri\":"),
                 seconds * 1e3, peak_kib / 1024.0);
+    const std::string files_read = std::to_string(count_of(answer, "\"uri\":")) + " files";
+    bench::result("scan.default_limit_time", "ms", seconds * 1e3, NAN, NAN, "report", "- (" + files_read + ")");
+    bench::result("scan.default_limit_peak_rss", "MiB", peak_kib / 1024.0, NAN, NAN, "report",
+                  "- (" + files_read + ")");
   }
   std::filesystem::remove_all(storage);
   return 0;

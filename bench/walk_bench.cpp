@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "bench_workspace.h"
 #include "fsutil.h"
 
 namespace {
 
 std::vector<std::string> find_command(const std::string& root, bool exclude_tests) {
-  std::vector<std::string> argv = {"find", root, "(", "-type", "d", "("};
+  // -mindepth 1: the walk never skips its root, even one named like a skipped directory.
+  std::vector<std::string> argv = {"find", root, "-mindepth", "1", "(", "-type", "d", "("};
   const char* skipped[] = {"node_modules", ".git", "dist", "build", "target", "out", ".turbo", ".next", "coverage"};
   for (const char* name : skipped) {
     if (argv.back() != "(") argv.push_back("-o");
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     std::optional<std::string> exclude;
   };
   const Case cases[] = {{"no patterns", std::nullopt}, {"exclude **/*.test.ts", "**/*.test.ts"}};
+  const char* result_names[] = {"walk.no_patterns", "walk.exclude_pattern"};
   std::printf("workspace %s\n", root.c_str());
   for (const Case& c : cases) {
     const std::vector<std::string> find_argv = find_command(root, c.exclude.has_value());
@@ -83,6 +86,8 @@ int main(int argc, char** argv) {
     const double find_median = bench::median(theirs);
     std::printf("%-22s %7zu files  walk_workspace %7.2f ms  find %7.2f ms  ratio %.2f\n", c.label, listed,
                 walk_median * 1e3, find_median * 1e3, walk_median / find_median);
+    bench::result(result_names[&c - cases], "ms", walk_median * 1e3, find_median * 1e3, walk_median / find_median,
+                  "report", "find, same rules (" + std::to_string(listed) + " files)");
   }
   return 0;
 }

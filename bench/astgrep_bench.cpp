@@ -1,0 +1,516 @@
+// The service against ast-grep finding the same constructs in the same files,
+// both single-threaded, in one run:
+//  - ours: the real binary over pipes, driven as an editor extension would drive it:
+//    "initialize" with a fresh on-disk cache, one "workspace/scan" of every file,
+//    then "document/parse" of every file the scan marks "hasCandidate", the client
+//    reading each file and sending its text; process start to exit;
+//  - ast-grep: `ast-grep scan -j 1 --report-style short` over the same files with the rules
+//    in bench/ast-grep/ (zzfx calls and audio-file strings in call or new arguments,
+//    the same grammars: .js/.mjs/.cjs as TypeScript, .jsx as TSX); process start to exit.
+// Target: ours / ast-grep < 1. Also compares what each side found, by kind, file and
+// line; times ours again on the warm cache and ast-grep on our candidate files alone;
+// and repeats the comparison on a 2 MiB minified line dense with both constructs.
+//
+//   astgrep_bench [CORPUS_DIR] [ROUNDS]
+// CORPUS_DIR defaults to $TESSALY_CORPUS, else ~/.cache/tessaly-corpus; the ast-grep
+// binary is $TESSALY_AST_GREP (bench/run.sh installs it outside the repository).
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "bench_result.h"
+#include "fsutil.h"
+#include "json.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace tessaly_service;
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+[[noreturn]] void fail(const std::string& what) {
+  std::fprintf(stderr, "astgrep_bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+bool valid_utf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+/// Every JS/TS file under the root (symbolic links left out), sorted, relative to the root.
+std::vector<std::string> source_files(const fs::path& root) {
+  static const std::array<std::string_view, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
+  std::vector<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+       it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_symlink() || !it->is_regular_file()) continue;
+    const std::string ext = it->path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) {
+      files.push_back(it->path().lexically_relative(root).string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// ---- what was found, comparable across the two sides ----
+
+/// kind, file (relative) and 0-based line of the construct (the call for zzfx, the
+/// literal for an audio file), which is what both sides can tell; `detail` (the path
+/// text, or ast-grep's column) is only shown.
+struct Found {
+  std::string kind;
+  std::string file;
+  std::uint64_t line = 0;
+  std::string detail;
+  bool operator<(const Found& o) const {
+    return std::tie(kind, file, line) < std::tie(o.kind, o.file, o.line);
+  }
+};
+
+const json::Value* member(const json::Value& v, std::string_view name) {
+  return v.kind() == json::Kind::Object ? v.find(name) : nullptr;
+}
+
+std::uint64_t line_of(const json::Value* range) {
+  const json::Value* start = range ? member(*range, "start") : nullptr;
+  const json::Value* line = start ? member(*start, "line") : nullptr;
+  return line && line->kind() == json::Kind::UInt ? line->as_uint() : 0;
+}
+
+// ---- ours: the service over pipes ----
+
+/// The service as a child process, one framed request at a time, answers read in
+/// large chunks.
+class Service {
+ public:
+  explicit Service(const std::string& binary) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) fail("pipe");
+    pid_ = fork();
+    if (pid_ < 0) fail("fork");
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    to_ = in[1];
+    from_ = out[0];
+  }
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+  ~Service() {
+    if (to_ >= 0) close(to_);
+    if (from_ >= 0) close(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+  }
+
+  std::string request(std::string_view body) {
+    std::string message = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+    write_all(message);
+    write_all(body);
+    return read_body();
+  }
+
+  /// "shutdown", then waits for the exit.
+  void shutdown() {
+    request(R"({"jsonrpc":"2.0","id":0,"method":"shutdown"})");
+    close(to_);
+    close(from_);
+    to_ = from_ = -1;
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the service did not exit cleanly");
+  }
+
+ private:
+  void write_all(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = write(to_, bytes.data(), bytes.size());
+      if (n <= 0) fail("write to the service failed");
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+  void fill() {
+    if (start_ > 0 && start_ == buffer_.size()) buffer_.clear(), start_ = 0;
+    const std::size_t old = buffer_.size();
+    buffer_.resize(old + 65536);
+    const ssize_t n = read(from_, buffer_.data() + old, 65536);
+    if (n <= 0) fail("the service closed its output");
+    buffer_.resize(old + static_cast<std::size_t>(n));
+  }
+  std::string read_body() {
+    std::size_t end;
+    while ((end = buffer_.find("\r\n\r\n", start_)) == std::string::npos) fill();
+    const std::size_t at = buffer_.find("Content-Length: ", start_);
+    if (at == std::string::npos || at > end) fail("answer without Content-Length");
+    const std::size_t length = std::strtoull(buffer_.c_str() + at + 16, nullptr, 10);
+    while (buffer_.size() < end + 4 + length) fill();
+    std::string body = buffer_.substr(end + 4, length);
+    start_ = end + 4 + length;
+    if (start_ == buffer_.size()) buffer_.clear(), start_ = 0;
+    return body;
+  }
+
+  pid_t pid_ = -1;
+  int to_ = -1;
+  int from_ = -1;
+  std::string buffer_;
+  std::size_t start_ = 0;
+};
+
+struct OursRun {
+  double seconds = 0;
+  double start_seconds = 0, scan_seconds = 0, parse_seconds = 0, exit_seconds = 0;  // its phases
+  std::size_t scanned = 0;
+  std::size_t candidates = 0;
+  std::size_t not_utf8 = 0;  // candidates a client cannot send as JSON text
+  std::vector<std::string> replies;
+  std::vector<std::string> reply_files;
+};
+
+void append_uri(std::string& out, const fs::path& path) { json::write_string(out, path_to_uri(path.string())); }
+
+OursRun run_ours(const std::string& binary, const fs::path& root, const std::vector<std::string>& files,
+                 const fs::path& storage) {
+  OursRun run;
+  const Clock::time_point start = Clock::now();
+  Service service(binary);
+  std::string body = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":)";
+  append_uri(body, root);
+  body += R"(,"storageUri":)";
+  json::write_string(body, storage.string());
+  body += "}}";
+  if (service.request(body).find("\"degraded\":true") != std::string::npos) fail("the on-disk cache could not be opened");
+  run.start_seconds = seconds_since(start);
+
+  body = R"({"jsonrpc":"2.0","id":2,"method":"workspace/scan","params":{"maxFiles":1000000000,"candidates":[)";
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i) body += ',';
+    append_uri(body, root / files[i]);
+  }
+  body += "]}}";
+  Clock::time_point phase = Clock::now();
+  auto scan = json::parse(service.request(body));
+  run.scan_seconds = seconds_since(phase);
+  phase = Clock::now();
+  const json::Value* result = std::holds_alternative<json::Value>(scan) ? member(std::get<json::Value>(scan), "result") : nullptr;
+  const json::Value* matches = result ? member(*result, "matches") : nullptr;
+  if (!matches || matches->kind() != json::Kind::Array) fail("unexpected scan answer");
+
+  std::uint64_t id = 3;
+  for (const json::Value& match : matches->as_array()) {
+    ++run.scanned;
+    const json::Value* flag = member(match, "hasCandidate");
+    if (!flag || flag->kind() != json::Kind::Bool || !flag->as_bool()) continue;
+    ++run.candidates;
+    const std::string& uri = member(match, "uri")->as_string();
+    const std::string text = read_file(uri_to_path(uri));
+    if (!valid_utf8(text)) {
+      ++run.not_utf8;
+      continue;
+    }
+    body.clear();
+    body += R"({"jsonrpc":"2.0","id":)" + std::to_string(id++) + R"(,"method":"document/parse","params":{"uri":)";
+    json::write_string(body, uri);
+    body += R"(,"text":)";
+    json::write_string(body, text);
+    body += "}}";
+    run.replies.push_back(service.request(body));
+    run.reply_files.push_back(uri);
+  }
+  run.parse_seconds = seconds_since(phase);
+  phase = Clock::now();
+  service.shutdown();
+  run.exit_seconds = seconds_since(phase);
+  run.seconds = seconds_since(start);
+  return run;
+}
+
+std::vector<Found> ours_found(const OursRun& run, const fs::path& root) {
+  std::vector<Found> found;
+  for (std::size_t i = 0; i < run.replies.size(); ++i) {
+    auto parsed = json::parse(run.replies[i]);
+    const json::Value* result =
+        std::holds_alternative<json::Value>(parsed) ? member(std::get<json::Value>(parsed), "result") : nullptr;
+    const json::Value* findings = result ? member(*result, "findings") : nullptr;
+    if (!findings || findings->kind() != json::Kind::Array) fail("unexpected parse answer: " + run.replies[i].substr(0, 200));
+    const std::string file = fs::path(uri_to_path(run.reply_files[i])).lexically_relative(root).string();
+    for (const json::Value& f : findings->as_array()) {
+      const std::string& kind = member(f, "kind")->as_string();
+      const json::Value* payload = member(f, "payload");
+      if (kind == "zzfx.call") {
+        found.push_back({kind, file, line_of(member(f, "range")), ""});
+      } else if (kind == "audio.file") {
+        found.push_back({kind, file, line_of(member(*payload, "pathRange")), member(*payload, "path")->as_string()});
+      }
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// ---- ast-grep ----
+
+/// Wall time of one ast-grep scan over the files (relative to root), its report
+/// written to `output`; exits on failure. The short report (file:line:column and rule
+/// per match) is its cheapest output that still places each match: the JSON form
+/// repeats the whole source line of every match, megabytes each on minified code.
+double run_astgrep(const std::string& binary, const fs::path& root, const std::vector<std::string>& files,
+                   const std::string& output) {
+  std::vector<std::string> args = {binary, "scan", "-c", TESSALY_SOURCE_DIR "/bench/ast-grep/sgconfig.yml",
+                                   "-j", "1", "--report-style", "short", "--color", "never"};
+  args.insert(args.end(), files.begin(), files.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) fail("cannot start " + binary + ": " + std::strerror(spawned));
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds = seconds_since(start);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("ast-grep failed");
+  return seconds;
+}
+
+/// Reads the short report: "FILE:LINE:COLUMN: note[RULE]: MESSAGE", 1-based.
+std::vector<Found> astgrep_found(const std::string& output) {
+  std::vector<Found> found;
+  std::ifstream in(output);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t note = line.rfind(": note[");
+    const std::size_t column = note == std::string::npos ? note : line.rfind(':', note - 1);
+    const std::size_t row = column == std::string::npos || column == 0 ? std::string::npos : line.rfind(':', column - 1);
+    if (row == std::string::npos) fail("unreadable ast-grep line: " + line.substr(0, 200));
+    const bool zzfx = line.compare(note + 7, 9, "zzfx-call") == 0;
+    found.push_back({zzfx ? "zzfx.call" : "audio.file", line.substr(0, row),
+                     std::strtoull(line.c_str() + row + 1, nullptr, 10) - 1,
+                     "(column " + line.substr(column + 1, note - column - 1) + ")"});
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// ---- comparison ----
+
+/// Counts per kind and the matches of one side that the other lacks (as multisets of
+/// kind, file and line), with a few examples; `parsed` are the files we parsed.
+void print_differences(const std::vector<Found>& ours, const std::vector<Found>& theirs,
+                       const std::set<std::string>& parsed) {
+  for (const char* kind : {"zzfx.call", "audio.file"}) {
+    std::vector<Found> a, b, only_ours, only_theirs;
+    for (const Found& f : ours) {
+      if (f.kind == kind) a.push_back(f);
+    }
+    for (const Found& f : theirs) {
+      if (f.kind == kind) b.push_back(f);
+    }
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(only_ours));
+    std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(only_theirs));
+    std::printf("  %-10s ours %zu, ast-grep %zu; found by one side only: ours %zu, ast-grep %zu\n", kind, a.size(),
+                b.size(), only_ours.size(), only_theirs.size());
+    std::size_t unparsed = 0;
+    for (const Found& f : only_theirs) unparsed += !parsed.count(f.file);
+    if (!only_theirs.empty()) {
+      std::printf("    of ast-grep's own: %zu in files our pre-filter passed over, %zu in files we parsed\n", unparsed,
+                  only_theirs.size() - unparsed);
+    }
+    for (const auto* list : {&only_ours, &only_theirs}) {
+      for (std::size_t i = 0; i < list->size() && i < 12; ++i) {
+        const Found& f = (*list)[i];
+        std::printf("    only %s: %s:%llu %s%s\n", list == &only_ours ? "ours    " : "ast-grep", f.file.c_str(),
+                    static_cast<unsigned long long>(f.line + 1), f.detail.c_str(),
+                    list == &only_theirs && !parsed.count(f.file) ? " [not a candidate]" : "");
+      }
+    }
+  }
+}
+
+std::size_t count_kind(const std::vector<Found>& found, const char* kind) {
+  return static_cast<std::size_t>(std::count_if(found.begin(), found.end(), [&](const Found& f) { return f.kind == kind; }));
+}
+
+std::string counts(const std::vector<Found>& ours, const std::vector<Found>& theirs) {
+  return "zzfx.call " + std::to_string(count_kind(ours, "zzfx.call")) + "/" +
+         std::to_string(count_kind(theirs, "zzfx.call")) + ", audio.file " +
+         std::to_string(count_kind(ours, "audio.file")) + "/" + std::to_string(count_kind(theirs, "audio.file"));
+}
+
+/// One line of about 2 MiB, as a minifier leaves a game: 5,000 sounds declared and
+/// played through variables, 5,000 inline zzfx calls, 5,000 audio files loaded.
+std::string minified_text() {
+  std::string text;
+  const std::size_t chunks = 5000, target = 2 << 20;
+  for (std::size_t i = 0; i < chunks; ++i) {
+    const std::string n = std::to_string(i);
+    text += "var s" + n + "=[" + std::to_string(i % 3) + ",." + std::to_string(i % 9) + "," + std::to_string(220 + i) +
+            ",,.1,-." + std::to_string(i % 7) + "];zzfx(...s" + n + ");window.zzfx(...[,,"+ n + "]);";
+    text += "q.push(new Audio(\"sfx/hit" + n + (i % 2 ? ".WAV" : ".ogg") + "\"),{x:" + n + ",y:'k'+" + n + "});";
+    while (text.size() < (i + 1) * target / chunks) {
+      text += "if(t" + n + ">u.w){t" + n + "=u.w-c.r;v.x*=-.9;p.emit(\"b\",t" + n + ")}else{k+=g.dt*o.s[" + n + "%4]}";
+    }
+  }
+  return text;
+}
+
+struct Comparison {
+  double ours = 1e300, theirs = 1e300;
+  OursRun last;
+  std::vector<Found> ours_found, theirs_found;
+  std::set<std::string> parsed;  // files we parsed, relative to the root
+};
+
+/// Alternates the two sides `rounds` times; the best time of each counts.
+Comparison compare(const std::string& service, const std::string& astgrep, const fs::path& root,
+                   const std::vector<std::string>& files, const fs::path& scratch, int rounds) {
+  Comparison c;
+  const std::string output = (scratch / "astgrep.txt").string();
+  for (int round = 0; round < rounds; ++round) {
+    c.theirs = std::min(c.theirs, run_astgrep(astgrep, root, files, output));
+    const fs::path storage = scratch / ("storage-" + std::to_string(round));
+    fs::remove_all(storage);
+    c.last = run_ours(service, root, files, storage);
+    c.ours = std::min(c.ours, c.last.seconds);
+  }
+  c.ours_found = ours_found(c.last, root);
+  for (const std::string& uri : c.last.reply_files) {
+    c.parsed.insert(fs::path(uri_to_path(uri)).lexically_relative(root).string());
+  }
+  c.theirs_found = astgrep_found(output);
+  return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* env = std::getenv("TESSALY_CORPUS");
+  const char* home = std::getenv("HOME");
+  const fs::path root = fs::absolute(argc > 1 ? fs::path(argv[1])
+                                     : env   ? fs::path(env)
+                                             : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus");
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
+  const char* astgrep_env = std::getenv("TESSALY_AST_GREP");
+  const char* service_env = std::getenv("TESSALY_SERVICE_BIN");
+  const std::string service = service_env ? service_env : TESSALY_SERVICE_BIN;
+  if (!astgrep_env || access(astgrep_env, X_OK) != 0) fail("set TESSALY_AST_GREP to the ast-grep binary (bench/run.sh does)");
+  if (!fs::is_directory(root)) fail("no corpus at " + root.string() + "; run bench/corpus.sh first");
+  const std::string astgrep = astgrep_env;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+  char scratch_template[] = "/tmp/tessaly-astgrep-XXXXXX";
+  if (!mkdtemp(scratch_template)) fail("mkdtemp");
+  const fs::path scratch = scratch_template;
+
+  // 1. The corpus.
+  const std::vector<std::string> files = source_files(root);
+  std::uintmax_t bytes = 0;
+  for (const std::string& f : files) bytes += fs::file_size(root / f);
+  std::printf("corpus: %zu files, %.1f MiB, %d rounds (best of each side counts)\n", files.size(), bytes / 1048576.0,
+              rounds);
+  Comparison corpus = compare(service, astgrep, root, files, scratch, rounds);
+  std::printf("ours: scan of %zu files, then document/parse of %zu candidates (%zu not UTF-8, not sent): %.2f s\n",
+              corpus.last.scanned, corpus.last.candidates - corpus.last.not_utf8, corpus.last.not_utf8, corpus.ours);
+  std::printf("ours, last round: start + initialize %.3f s, scan %.3f s, parses %.3f s, shutdown %.3f s\n",
+              corpus.last.start_seconds, corpus.last.scan_seconds, corpus.last.parse_seconds, corpus.last.exit_seconds);
+  std::printf("ast-grep scan -j 1 over all %zu files: %.2f s\n", files.size(), corpus.theirs);
+  std::printf("ratio ours / ast-grep: %.3f (target < 1)\n", corpus.ours / corpus.theirs);
+  print_differences(corpus.ours_found, corpus.theirs_found, corpus.parsed);
+  bench::result("astgrep.corpus", "s", corpus.ours, corpus.theirs, corpus.ours / corpus.theirs, "<=1.0",
+                "ast-grep scan -j 1, same files (found ours/ast-grep: " +
+                    counts(corpus.ours_found, corpus.theirs_found) + ")");
+
+  // The same again with the cache the last run left: every parse is a cache hit.
+  {
+    const fs::path storage = scratch / ("storage-" + std::to_string(rounds - 1));
+    const OursRun warm = run_ours(service, root, files, storage);
+    std::printf("ours again on the warm cache: %.2f s (ratio to ast-grep %.3f)\n", warm.seconds,
+                warm.seconds / corpus.theirs);
+    bench::result("astgrep.corpus_warm_cache", "s", warm.seconds, corpus.theirs, warm.seconds / corpus.theirs, "report",
+                  "ast-grep scan -j 1, same files");
+  }
+
+  // ast-grep on the candidate files alone: the engines compared without our pre-filter.
+  {
+    std::vector<std::string> candidates;
+    for (const std::string& uri : corpus.last.reply_files) {
+      candidates.push_back(fs::path(uri_to_path(uri)).lexically_relative(root).string());
+    }
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+      best = std::min(best, run_astgrep(astgrep, root, candidates, (scratch / "candidates.txt").string()));
+    }
+    std::printf("ast-grep over the %zu candidate files only: %.2f s (ours / that %.3f)\n", candidates.size(), best,
+                corpus.ours / best);
+    bench::result("astgrep.candidates_only", "s", corpus.ours, best, corpus.ours / best, "report",
+                  "ast-grep -j 1 on our " + std::to_string(candidates.size()) + " candidate files only");
+  }
+
+  // 2. A minified line.
+  {
+    const fs::path dir = scratch / "minified";
+    fs::create_directories(dir);
+    std::ofstream(dir / "game.min.js", std::ios::binary) << minified_text();
+    Comparison line = compare(service, astgrep, dir, {"game.min.js"}, scratch, std::max(rounds, 3));
+    std::printf("minified 2 MiB line: ours %.3f s (parse request %.3f s), ast-grep %.3f s, ratio %.3f\n", line.ours,
+                line.last.parse_seconds, line.theirs, line.ours / line.theirs);
+    print_differences(line.ours_found, line.theirs_found, line.parsed);
+    bench::result("astgrep.minified_2MiB", "s", line.ours, line.theirs, line.ours / line.theirs, "report",
+                  "ast-grep scan -j 1 (found ours/ast-grep: " + counts(line.ours_found, line.theirs_found) + ")");
+  }
+  fs::remove_all(scratch);
+  return 0;
+}

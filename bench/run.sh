@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Runs every benchmark on the real corpus and prints one table of ratios against
+# their baselines. Installs what it needs first: the benchmark packages
+# (scripts/setup.sh --bench), the corpus (bench/corpus.sh) and ast-grep, both in
+# scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
+#
+#   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse hash db
+#                               walk scan scan_synthetic handler astgrep (default: all)
+#
+#   TESSALY_CORPUS        corpus folder (default ~/.cache/tessaly-corpus)
+#   TESSALY_BENCH_TOOLS   folder for ast-grep (default ~/.cache/tessaly-bench-tools)
+#   BUILD_DIR             build folder (default build-bench)
+#   BENCH_ROUNDS          rounds of the corpus benchmarks (default 2)
+# Logs and the table go to $BUILD_DIR/bench-logs/.
+set -euo pipefail
+repo="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$repo"
+
+build="${BUILD_DIR:-build-bench}"
+corpus_dir="${TESSALY_CORPUS:-$HOME/.cache/tessaly-corpus}"
+tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
+rounds="${BENCH_ROUNDS:-2}"
+astgrep_version=0.51.1
+unset TESSALY_CORPUS  # each benchmark below is given its own
+all=(position json framing_memory model parse hash db walk scan scan_synthetic handler astgrep)
+selected=("$@")
+((${#selected[@]})) || selected=("${all[@]}")
+
+say() { printf '\n### %s\n' "$*"; }
+
+say "dependencies"
+scripts/setup.sh --bench
+corpus="$(bench/corpus.sh "$corpus_dir")"
+echo "corpus: $corpus"
+
+# ast-grep is a baseline only: installed beside the corpus, never in the project's
+# package.json. Its wrapper package needs a postinstall step; the platform package
+# next to it holds the binary itself, which is called directly.
+case "$(uname -m)" in
+  x86_64) platform=linux-x64-gnu ;;
+  aarch64) platform=linux-arm64-gnu ;;
+  *) platform="" ;;
+esac
+astgrep=""
+if [[ -n "$platform" ]]; then
+  mkdir -p "$tools"
+  case "$(cd "$tools" && pwd)/" in
+    "$repo"/*) echo "run.sh: $tools lies inside the repository" >&2; exit 1 ;;
+  esac
+  [[ -f "$tools/package.json" ]] || echo '{ "name": "tessaly-bench-tools", "private": true }' > "$tools/package.json"
+  (cd "$tools" && npm install --ignore-scripts --no-audit --no-fund --save-exact --loglevel=error \
+     "@ast-grep/cli@$astgrep_version" >&2)
+  astgrep="$tools/node_modules/@ast-grep/cli-$platform/ast-grep"
+  [[ -x "$astgrep" ]] || astgrep=""
+fi
+[[ -n "$astgrep" ]] && echo "ast-grep: $("$astgrep" --version) at $astgrep"
+
+say "build ($build)"
+BUILD_DIR="$build" scripts/build.sh -DTESSALY_BENCH=ON -DTESSALY_TESTS=OFF
+bin="$build/bench"
+logs="$build/bench-logs"
+rm -rf "$logs"
+mkdir -p "$logs"
+skipped=()
+ran=()
+
+# run NAME LABEL EXECUTABLE [ARGS...]: runs one benchmark, its output shown and kept.
+run() {
+  local name="$1" label="$2" exe="$3"
+  shift 3
+  [[ " ${selected[*]} " == *" $name "* ]] || return 0
+  if [[ ! -x "$bin/$exe" ]]; then
+    skipped+=("$name: $exe is not built (its source is not on this branch yet)")
+    return 0
+  fi
+  say "$name: $exe $*"
+  ran+=("$name")
+  local start=$SECONDS
+  if "$bin/$exe" "$@" 2>&1 | tee "$logs/$name.log"; then
+    echo "($name took $((SECONDS - start)) s)"
+  else
+    skipped+=("$name: $exe failed, see $logs/$name.log")
+  fi
+  if ! grep -q '^RESULT ' "$logs/$name.log" 2>/dev/null; then
+    skipped+=("$name: no RESULT line in its output")
+  fi
+  # Figures of a second run of the same benchmark carry its label.
+  [[ -z "$label" ]] || sed -i "s/^RESULT name=\([^ ]*\)/RESULT name=\1@$label/" "$logs/$name.log"
+}
+
+# The walk skips node_modules below the root, so the corpus workspace is the
+# installed packages' folder itself.
+workspace="$corpus/node_modules"
+
+run position "" position_bench
+run json "" json_bench
+run framing_memory "" framing_memory_bench "$build/tessaly-service"
+run model "" model_bench
+run parse "" parse_bench "$corpus" "$rounds"
+run hash "" hash_bench "$corpus"
+run db "" db_bench
+TESSALY_CORPUS="$workspace" run walk "" walk_bench
+TESSALY_CORPUS="$workspace" TESSALY_SERVICE_BIN="$build/tessaly-service" run scan "" scan_bench
+# Tens of thousands of files (copies of real sources), for the default file limit.
+TESSALY_SERVICE_BIN="$build/tessaly-service" run scan_synthetic synthetic30k scan_bench 30000
+TESSALY_CORPUS="$corpus" TESSALY_SERVICE_BIN="$build/tessaly-service" run handler "" handler_bench
+if [[ -n "$astgrep" ]]; then
+  TESSALY_AST_GREP="$astgrep" TESSALY_SERVICE_BIN="$build/tessaly-service" run astgrep "" astgrep_bench "$corpus" "$rounds"
+elif [[ " ${selected[*]} " == *" astgrep "* ]]; then
+  skipped+=("astgrep: no ast-grep binary for $(uname -m)")
+fi
+
+say "results ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"
+for name in "${ran[@]}"; do grep '^RESULT ' "$logs/$name.log" || true; done | awk -f bench/table.awk | tee "$logs/table.md"
+for s in "${skipped[@]}"; do echo "skipped: $s"; done | tee -a "$logs/table.md"
