@@ -166,12 +166,6 @@ Opened open_connection(const std::string& name) {
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  // A page cache of 8 MiB instead of SQLite's 2 MiB. A file's findings are found through
-  // the primary key, in id order, but lie in the table in insertion order: with a cache
-  // smaller than one large file's findings, reading them back fetched a page from the
-  // file per finding, and their sort by rowid spilled to a temporary file. Only memory
-  // changes; the file, its journal and its locking stay as SQLite's defaults make them.
-  (void)sqlite3_exec(raw, "PRAGMA cache_size = -8192", nullptr, nullptr, nullptr);
   return {std::move(connection), {}};
 }
 
