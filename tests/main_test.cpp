@@ -180,6 +180,14 @@ bool send_filler(ServiceProcess& service, std::size_t total, char byte) {
   return true;
 }
 
+// AddressSanitizer's own runtime and shadow memory come on top of what the service
+// allocates; the release build gets no allowance.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSanitizerRuntimeBytes = 32.0 * 1024 * 1024;
+#else
+constexpr double kSanitizerRuntimeBytes = 0;
+#endif
+
 TEST(ServiceMemory, BodyAtTheLimitIsAnsweredWithinTwoAndAHalfTimesItsSize) {
   const std::string head = R"({"id":9,"method":"nope","params":{"text":")";
   const std::string tail = R"("}})";
@@ -195,7 +203,8 @@ TEST(ServiceMemory, BodyAtTheLimitIsAnsweredWithinTwoAndAHalfTimesItsSize) {
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_GT(peak_kib, 0);
-  EXPECT_LE(peak_kib * 1024.0, 2.5 * kLimit) << "peak " << peak_kib << " KiB for a " << kLimit << "-byte body";
+  EXPECT_LE(peak_kib * 1024.0, 2.5 * kLimit + kSanitizerRuntimeBytes)
+      << "peak " << peak_kib << " KiB for a " << kLimit << "-byte body";
 }
 
 TEST(ServiceMemory, EndlessHeadersNeedNoMemory) {
