@@ -987,6 +987,10 @@ TSParser* parser_for(const TSLanguage* language) {
 // ---------------------------------------------------------------------------
 // Public entry points
 
+TSTree* parse_with_budget(TSParser* parser, std::string_view text) {
+  return parse_within_budget(parser, text).release();
+}
+
 bool uses_tsx_grammar(std::string_view uri) {
   const std::size_t slash = uri.find_last_of("/\\");
   const std::string_view name = slash == std::string_view::npos ? uri : uri.substr(slash + 1);

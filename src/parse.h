@@ -23,6 +23,11 @@
 
 namespace tessaly_service {
 
+/// Parses the whole text, or gives up (nullptr) once the parse has used its work budget
+/// of 100 operations per byte: runaway error recovery must not wedge the service.
+/// The caller owns the returned tree.
+TSTree* parse_with_budget(TSParser* parser, std::string_view text);
+
 /// The grammar is tsx when the URI's last path piece ends in ".tsx" or ".jsx",
 /// typescript otherwise. Never fails: an unparsable text yields what its tree holds.
 std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view text);

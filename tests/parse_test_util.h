@@ -35,7 +35,7 @@ class Parsed {
   explicit Parsed(std::string text, bool tsx = false) : text_(std::move(text)) {
     parser_ = ts_parser_new();
     ts_parser_set_language(parser_, tsx ? tree_sitter_tsx() : tree_sitter_typescript());
-    tree_ = ts_parser_parse_string(parser_, nullptr, text_.data(), static_cast<std::uint32_t>(text_.size()));
+    tree_ = parse_with_budget(parser_, text_);
   }
   ~Parsed() {
     ts_tree_delete(tree_);
@@ -45,6 +45,8 @@ class Parsed {
   Parsed& operator=(const Parsed&) = delete;
 
   const std::string& text() const { return text_; }
+  /// False when the parse ran out of its work budget.
+  bool has_tree() const { return tree_ != nullptr; }
   TSNode root() const { return ts_tree_root_node(tree_); }
 
   /// Every node in pre-order (all children, named and anonymous).
@@ -229,6 +231,7 @@ inline std::optional<Finding> reference_wad(TSNode node, std::string_view source
 /// The findings of a text, node by node in pre-order, by the rules as written.
 inline std::vector<Finding> reference_findings(std::string_view uri, std::string_view text) {
   const Parsed parsed{std::string(text), uses_tsx_grammar(uri)};
+  if (!parsed.has_tree()) return {};
   const std::string& source = parsed.text();
   const LineIndex index(source);
   std::vector<Finding> out;
