@@ -201,7 +201,7 @@ const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::u
 }
 
 TreePtr parse_within_budget(TSParser* parser, std::string_view text) {
-  ParseBudget budget{text.size() + 2000};
+  ParseBudget budget{text.size() + 500};
   TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
   TSParseOptions options{&budget, out_of_budget};
   TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
