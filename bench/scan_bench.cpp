@@ -152,11 +152,12 @@ int main(int argc, char** argv) {
   std::printf("workspace %s\n", root.c_str());
 
   // The baseline: list the tree as the walk does, then hash every listed file. A first
-  // round warms the page cache for everyone.
+  // round warms the page cache for everyone. The root is walked whatever its name
+  // (-mindepth 1: a root named node_modules is not pruned).
   const std::string listing = storage + "-listing";
   const std::vector<std::string> find_argv = {
-      "find", root, "(", "-type", "d", "(", "-name", "node_modules", "-o", "-name", ".git", "-o", "-name", "dist",
-      "-o", "-name", "build", "-o", "-name", "target", "-o", "-name", "out", "-o", "-name", ".turbo", "-o", "-name",
+      "find", root, "-mindepth", "1", "(", "-type", "d", "(", "-name", "node_modules", "-o", "-name", ".git", "-o",
+      "-name", "dist", "-o", "-name", "build", "-o", "-name", "target", "-o", "-name", "out", "-o", "-name", ".turbo", "-o", "-name",
       ".next", "-o", "-name", "coverage", ")", "-prune", ")", "-o", "(", "-type", "f", "(", "-name", "*.ts", "-o",
       "-name", "*.js", "-o", "-name", "*.tsx", "-o", "-name", "*.jsx", "-o", "-name", "*.mjs", "-o", "-name",
       "*.cjs", ")", "-print0", ")"};
