@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
   std::printf("workspace %s\n", root.c_str());
 
   // The baseline: list the tree as the walk does, then hash every listed file. A first
-  // round warms the page cache for everyone.
+  // round warms the page cache for everyone. The root is walked whatever its name
+  // (-mindepth 1: a root named node_modules is not pruned).
   const std::string listing = storage + "-listing";
-  // -mindepth 1: the walk never skips its root, even one named like a skipped directory.
   const std::vector<std::string> find_argv = {
       "find", root, "-mindepth", "1", "(", "-type", "d", "(", "-name", "node_modules", "-o", "-name", ".git", "-o", "-name", "dist",
       "-o", "-name", "build", "-o", "-name", "target", "-o", "-name", "out", "-o", "-name", ".turbo", "-o", "-name",

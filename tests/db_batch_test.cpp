@@ -313,8 +313,19 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
       ::_exit(0);
     }
     ASSERT_TRUE(scanning.wait());
-    // Anywhere from the opening of the cache to the end of the scan.
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % (scan_us.count() * 6 / 5 + 1)));
+    if (round % 2 == 0) {
+      // Once the first group is in, so that the kill lands among the later ones.
+      RawDb watcher(tree.path("storage/tessaly-cache.sqlite"));
+      const std::string renewed_rows =
+          "SELECT count(*) FROM files WHERE has_candidate = " + std::to_string(next);
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // a hang guard only
+      while (watcher.rows(renewed_rows) == Rows{{"0"}} && std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+      }
+    }
+    // Anywhere from the opening of the cache (or the first group) to the end of the scan.
+    const auto range = round % 2 == 0 ? scan_us.count() / 2 : scan_us.count() * 6 / 5;
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % (range + 1)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
