@@ -483,6 +483,24 @@ int main(int argc, char** argv) {
                   "ast-grep scan -j 1, same files");
   }
 
+  // The cache in memory-backed storage: the same work without the disk's flushes at
+  // each commit, to show what those cost.
+  if (fs::is_directory("/dev/shm")) {
+    const fs::path storage = fs::path("/dev/shm") / scratch.filename();
+    double best = 1e300;
+    OursRun fast;
+    for (int round = 0; round < rounds; ++round) {
+      fs::remove_all(storage);
+      const OursRun run = run_ours(service, root, files, storage);
+      if (run.seconds < best) best = run.seconds, fast = run;
+    }
+    fs::remove_all(storage);
+    std::printf("ours with the cache in /dev/shm: %.2f s (scan %.3f s, parses %.3f s), ratio to ast-grep %.3f\n", best,
+                fast.scan_seconds, fast.parse_seconds, best / corpus.theirs);
+    bench::result("astgrep.corpus_cache_in_shm", "s", best, corpus.theirs, best / corpus.theirs, "report",
+                  "ast-grep scan -j 1, same files (our cache in /dev/shm: no disk flushes)");
+  }
+
   // ast-grep on the candidate files alone: the engines compared without our pre-filter.
   {
     std::vector<std::string> candidates;
@@ -505,8 +523,8 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     std::ofstream(dir / "game.min.js", std::ios::binary) << minified_text();
     Comparison line = compare(service, astgrep, dir, {"game.min.js"}, scratch, std::max(rounds, 3));
-    std::printf("minified 2 MiB line: ours %.3f s (parse request %.3f s), ast-grep %.3f s, ratio %.3f\n", line.ours,
-                line.last.parse_seconds, line.theirs, line.ours / line.theirs);
+    std::printf("minified 2 MiB line: ours %.3f s (last round's parse request %.3f s), ast-grep %.3f s, ratio %.3f\n",
+                line.ours, line.last.parse_seconds, line.theirs, line.ours / line.theirs);
     print_differences(line.ours_found, line.theirs_found, line.parsed);
     bench::result("astgrep.minified_2MiB", "s", line.ours, line.theirs, line.ours / line.theirs, "report",
                   "ast-grep scan -j 1 (found ours/ast-grep: " + counts(line.ours_found, line.theirs_found) + ")");

@@ -15,10 +15,11 @@
 
 namespace bench {
 
+/// Four significant digits, without an exponent for large values; "-" for NaN.
 inline std::string figure(double value, const char* format) {
   if (std::isnan(value)) return "-";
   char text[64];
-  std::snprintf(text, sizeof text, format, value);
+  std::snprintf(text, sizeof text, std::fabs(value) >= 1e4 ? "%.0f" : format, value);
   return text;
 }
 

@@ -17,7 +17,8 @@ function met(ratio, target,    limit) {
   if (substr(target, 1, 2) == ">=") return (ratio + 0 >= limit) ? "yes" : "NO"
   return "?"
 }
-function with_unit(value, unit) { return value == "-" ? "-" : value " " unit }
+function plain(value) { return value ~ /e\+/ ? sprintf("%.0f", value) : value }
+function with_unit(value, unit) { return value == "-" ? "-" : plain(value) " " unit }
 BEGIN {
   print "| benchmark | ours | baseline | ratio | target | met? | baseline is |"
   print "|---|---:|---:|---:|---|---|---|"
