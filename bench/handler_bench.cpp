@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_result.h"
 #include "json.h"
 #include "parse.h"
 #include "rpc.h"
@@ -258,6 +259,11 @@ void measure(const Document& doc, const std::string& binary, const std::string& 
               miss * 1e3, hit * 1e3, hit / miss);
   std::printf("  in process: decode + analysis + encode %.1f ms: miss/in-process %.3f (target <= 1.3)\n",
               in_process * 1e3, miss / in_process);
+  const std::string key = doc.uri_stem.substr(doc.uri_stem.rfind('/') + 1);
+  bench::result("handler.hit_vs_miss." + key, "ms", hit * 1e3, miss * 1e3, hit / miss, "<=0.15",
+                "cache-miss round trip, same 1 MiB document (" + doc.name + ")");
+  bench::result("handler.miss_vs_in_process." + key, "ms", miss * 1e3, in_process * 1e3, miss / in_process, "<=1.3",
+                "decode + analysis + encode in process (" + doc.name + ")");
 }
 
 /// Peak resident memory of a fresh service after initialize and, when `text` is given,
@@ -352,6 +358,8 @@ int main(int argc, char** argv) {
               (parsing - idle) / 1024.0 / mib);
   std::printf("  the analysis alone, in process: peak rise %.1f MiB (%.1f x the file)\n", analysis_rise / 1024.0,
               analysis_rise / 1024.0 / mib);
+  bench::result("handler.memory_largest_file", "MiB", (parsing - idle) / 1024.0, mib, (parsing - idle) / 1024.0 / mib,
+                "report", "file size (service peak RSS rise over idle)");
   fs::remove_all(pattern);
   return 0;
 }

@@ -103,7 +103,7 @@ TESSALY_CORPUS="$workspace" run walk "" walk_bench
 TESSALY_CORPUS="$workspace" TESSALY_SERVICE_BIN="$build/tessaly-service" run scan "" scan_bench
 # Tens of thousands of files (copies of real sources), for the default file limit.
 TESSALY_SERVICE_BIN="$build/tessaly-service" run scan_synthetic synthetic30k scan_bench 30000
-TESSALY_CORPUS="$corpus" TESSALY_SERVICE_BIN="$build/tessaly-service" run handler "" handler_bench
+TESSALY_SERVICE_BIN="$build/tessaly-service" run handler "" handler_bench "$corpus"
 if [[ -n "$astgrep" ]]; then
   TESSALY_AST_GREP="$astgrep" TESSALY_SERVICE_BIN="$build/tessaly-service" run astgrep "" astgrep_bench "$corpus" "$rounds"
 elif [[ " ${selected[*]} " == *" astgrep "* ]]; then
