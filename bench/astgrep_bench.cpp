@@ -7,9 +7,12 @@
 //  - ast-grep: `ast-grep scan -j 1 --report-style short` over the same files with the rules
 //    in bench/ast-grep/ (zzfx calls and audio-file strings in call or new arguments,
 //    the same grammars: .js/.mjs/.cjs as TypeScript, .jsx as TSX); process start to exit.
-// Target: ours / ast-grep < 1. Also compares what each side found, by kind, file and
-// line; times ours again on the warm cache and ast-grep on our candidate files alone;
-// and repeats the comparison on a 2 MiB minified line dense with both constructs.
+// Target: ours / ast-grep < 1. ast-grep silently skips files of more than about
+// 200,000 lines, so the comparison is repeated on the files it reads, where both sides
+// do the same work. Also compares what each side found, by kind, file and line; times
+// ours on a warm cache and with the cache in /dev/shm; our parse requests against
+// ast-grep on the same candidate files; and a 2 MiB minified line dense with both
+// constructs.
 //
 //   astgrep_bench [CORPUS_DIR] [ROUNDS]
 // CORPUS_DIR defaults to $TESSALY_CORPUS, else ~/.cache/tessaly-corpus; the ast-grep
@@ -303,9 +306,10 @@ std::vector<Found> ours_found(const OursRun& run, const fs::path& root) {
 /// per match) is its cheapest output that still places each match: the JSON form
 /// repeats the whole source line of every match, megabytes each on minified code.
 double run_astgrep(const std::string& binary, const fs::path& root, const std::vector<std::string>& files,
-                   const std::string& output) {
+                   const std::string& output, const std::string& inspect = "nothing",
+                   const std::string& errors = "/dev/null") {
   std::vector<std::string> args = {binary, "scan", "-c", TESSALY_SOURCE_DIR "/bench/ast-grep/sgconfig.yml",
-                                   "-j", "1", "--report-style", "short", "--color", "never"};
+                                   "-j", "1", "--report-style", "short", "--color", "never", "--inspect", inspect};
   args.insert(args.end(), files.begin(), files.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -313,6 +317,7 @@ double run_astgrep(const std::string& binary, const fs::path& root, const std::v
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
@@ -324,6 +329,26 @@ double run_astgrep(const std::string& binary, const fs::path& root, const std::v
   const double seconds = seconds_since(start);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("ast-grep failed");
   return seconds;
+}
+
+/// The files that ast-grep leaves out without a word (files of more than about 200,000
+/// lines as too large, and empty files), from its per-file trace:
+/// "sg: entity|file|F: skipped=WHY".
+std::map<std::string, std::string> astgrep_skipped(const std::string& binary, const fs::path& root,
+                                                   const std::vector<std::string>& files, const fs::path& scratch) {
+  const std::string trace = (scratch / "inspect.txt").string();
+  run_astgrep(binary, root, files, "/dev/null", "entity", trace);
+  std::map<std::string, std::string> skipped;
+  std::ifstream in(trace);
+  std::string line;
+  const std::string prefix = "sg: entity|file|";
+  while (std::getline(in, line)) {
+    const std::size_t why = line.rfind(": skipped=");
+    if (line.rfind(prefix, 0) == 0 && why != std::string::npos) {
+      skipped[line.substr(prefix.size(), why - prefix.size())] = line.substr(why + 10);
+    }
+  }
+  return skipped;
 }
 
 /// Reads the short report: "FILE:LINE:COLUMN: note[RULE]: MESSAGE", 1-based.
@@ -409,6 +434,7 @@ std::string minified_text() {
 
 struct Comparison {
   double ours = 1e300, theirs = 1e300;
+  double ours_parses = 1e300;  // the parse requests alone, best round
   OursRun last;
   std::vector<Found> ours_found, theirs_found;
   std::set<std::string> parsed;  // files we parsed, relative to the root
@@ -416,15 +442,17 @@ struct Comparison {
 
 /// Alternates the two sides `rounds` times; the best time of each counts.
 Comparison compare(const std::string& service, const std::string& astgrep, const fs::path& root,
-                   const std::vector<std::string>& files, const fs::path& scratch, int rounds) {
+                   const std::vector<std::string>& files, const fs::path& scratch, const std::string& label,
+                   int rounds) {
   Comparison c;
   const std::string output = (scratch / "astgrep.txt").string();
   for (int round = 0; round < rounds; ++round) {
     c.theirs = std::min(c.theirs, run_astgrep(astgrep, root, files, output));
-    const fs::path storage = scratch / ("storage-" + std::to_string(round));
+    const fs::path storage = scratch / (label + "-storage-" + std::to_string(round));
     fs::remove_all(storage);
     c.last = run_ours(service, root, files, storage);
     c.ours = std::min(c.ours, c.last.seconds);
+    c.ours_parses = std::min(c.ours_parses, c.last.parse_seconds);
   }
   c.ours_found = ours_found(c.last, root);
   for (const std::string& uri : c.last.reply_files) {
@@ -461,7 +489,7 @@ int main(int argc, char** argv) {
   for (const std::string& f : files) bytes += fs::file_size(root / f);
   std::printf("corpus: %zu files, %.1f MiB, %d rounds (best of each side counts)\n", files.size(), bytes / 1048576.0,
               rounds);
-  Comparison corpus = compare(service, astgrep, root, files, scratch, rounds);
+  Comparison corpus = compare(service, astgrep, root, files, scratch, "corpus", rounds);
   std::printf("ours: scan of %zu files, then document/parse of %zu candidates (%zu not UTF-8, not sent): %.2f s\n",
               corpus.last.scanned, corpus.last.candidates - corpus.last.not_utf8, corpus.last.not_utf8, corpus.ours);
   std::printf("ours, last round: start + initialize %.3f s, scan %.3f s, parses %.3f s, shutdown %.3f s\n",
@@ -469,13 +497,42 @@ int main(int argc, char** argv) {
   std::printf("ast-grep scan -j 1 over all %zu files: %.2f s\n", files.size(), corpus.theirs);
   std::printf("ratio ours / ast-grep: %.3f (target < 1)\n", corpus.ours / corpus.theirs);
   print_differences(corpus.ours_found, corpus.theirs_found, corpus.parsed);
+  const std::map<std::string, std::string> skipped = astgrep_skipped(astgrep, root, files, scratch);
+  std::uintmax_t too_large_bytes = 0;
+  std::size_t too_large = 0;
+  for (const auto& [file, why] : skipped) {
+    const std::uintmax_t size = fs::file_size(root / file);
+    if (why == "fileTooLarge") ++too_large, too_large_bytes += size;
+    std::printf("  ast-grep skipped %s (%.1f MiB): %s\n", file.c_str(), size / 1048576.0, why.c_str());
+  }
+  char skipped_note[200];
+  std::snprintf(skipped_note, sizeof skipped_note, "; ast-grep skips %zu files as too large, %.1f MiB, and %zu others",
+                too_large, too_large_bytes / 1048576.0, skipped.size() - too_large);
   bench::result("astgrep.corpus", "s", corpus.ours, corpus.theirs, corpus.ours / corpus.theirs, "<=1.0",
                 "ast-grep scan -j 1, same files (found ours/ast-grep: " +
-                    counts(corpus.ours_found, corpus.theirs_found) + ")");
+                    counts(corpus.ours_found, corpus.theirs_found) + skipped_note + ")");
+
+  // The same work on both sides: only the files that ast-grep reads.
+  Comparison same = corpus;
+  std::vector<std::string> read_files;
+  for (const std::string& f : files) {
+    if (!skipped.count(f)) read_files.push_back(f);
+  }
+  if (!skipped.empty()) {
+    same = compare(service, astgrep, root, read_files, scratch, "same", rounds);
+    std::printf("the %zu files ast-grep reads: ours %.2f s (scan %.3f s, %zu parses %.3f s), ast-grep %.2f s, "
+                "ratio %.3f\n",
+                read_files.size(), same.ours, same.last.scan_seconds, same.last.replies.size(),
+                same.last.parse_seconds, same.theirs, same.ours / same.theirs);
+    print_differences(same.ours_found, same.theirs_found, same.parsed);
+  }
+  bench::result("astgrep.corpus_same_files", "s", same.ours, same.theirs, same.ours / same.theirs, "<=1.0",
+                "ast-grep scan -j 1 on the " + std::to_string(read_files.size()) +
+                    " files it reads (found ours/ast-grep: " + counts(same.ours_found, same.theirs_found) + ")");
 
   // The same again with the cache the last run left: every parse is a cache hit.
   {
-    const fs::path storage = scratch / ("storage-" + std::to_string(rounds - 1));
+    const fs::path storage = scratch / ("corpus-storage-" + std::to_string(rounds - 1));
     const OursRun warm = run_ours(service, root, files, storage);
     std::printf("ours again on the warm cache: %.2f s (ratio to ast-grep %.3f)\n", warm.seconds,
                 warm.seconds / corpus.theirs);
@@ -501,20 +558,27 @@ int main(int argc, char** argv) {
                   "ast-grep scan -j 1, same files (our cache in /dev/shm: no disk flushes)");
   }
 
-  // ast-grep on the candidate files alone: the engines compared without our pre-filter.
+  // The engines on identical work, without our pre-filter's help: our "document/parse"
+  // requests for the candidates among the files ast-grep reads (the client reading
+  // and sending each text included), against ast-grep over those same files.
   {
     std::vector<std::string> candidates;
-    for (const std::string& uri : corpus.last.reply_files) {
+    for (const std::string& uri : same.last.reply_files) {
       candidates.push_back(fs::path(uri_to_path(uri)).lexically_relative(root).string());
     }
+    std::uintmax_t candidate_bytes = 0;
+    for (const std::string& f : candidates) candidate_bytes += fs::file_size(root / f);
     double best = 1e300;
     for (int round = 0; round < rounds; ++round) {
       best = std::min(best, run_astgrep(astgrep, root, candidates, (scratch / "candidates.txt").string()));
     }
-    std::printf("ast-grep over the %zu candidate files only: %.2f s (ours / that %.3f)\n", candidates.size(), best,
-                corpus.ours / best);
-    bench::result("astgrep.candidates_only", "s", corpus.ours, best, corpus.ours / best, "report",
-                  "ast-grep -j 1 on our " + std::to_string(candidates.size()) + " candidate files only");
+    const double ours = same.ours_parses;
+    std::printf("the %zu candidates among them (%.1f MiB): our parse requests %.2f s, ast-grep over those files %.2f s, "
+                "ratio %.3f\n",
+                candidates.size(), candidate_bytes / 1048576.0, ours, best, ours / best);
+    bench::result("astgrep.candidates_parse_only", "s", ours, best, ours / best, "report",
+                  "ast-grep -j 1 on the same " + std::to_string(candidates.size()) +
+                      " candidate files (our document/parse requests alone)");
   }
 
   // 2. A minified line.
@@ -522,7 +586,7 @@ int main(int argc, char** argv) {
     const fs::path dir = scratch / "minified";
     fs::create_directories(dir);
     std::ofstream(dir / "game.min.js", std::ios::binary) << minified_text();
-    Comparison line = compare(service, astgrep, dir, {"game.min.js"}, scratch, std::max(rounds, 3));
+    Comparison line = compare(service, astgrep, dir, {"game.min.js"}, scratch, "minified", std::max(rounds, 3));
     std::printf("minified 2 MiB line: ours %.3f s (last round's parse request %.3f s), ast-grep %.3f s, ratio %.3f\n",
                 line.ours, line.last.parse_seconds, line.theirs, line.ours / line.theirs);
     print_differences(line.ours_found, line.theirs_found, line.parsed);
