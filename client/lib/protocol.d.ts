@@ -1,8 +1,6 @@
-// Types of the tessaly-service client: the five methods' params and results,
-// and the findings as a union discriminated by "kind".
-
-import type { ChildProcess } from 'node:child_process';
-import type { MessageConnection } from 'vscode-jsonrpc';
+// What travels on the wire: the params and results of the service's methods,
+// and the findings as a union discriminated by "kind". Types only: no module
+// of this name exists at run time.
 
 /** Zero-based line, and character offset within the line in UTF-16 code units. */
 export interface Pos {
@@ -103,9 +101,12 @@ export type Finding =
 export type FindingKind = Finding['kind'];
 
 export interface InitializeParams {
-  /** Normally a file:// URI; walked by workspace/scan. */
+  /** Normally a file:// URI (see pathToUri); walked by workspace/scan. */
   workspaceRoot: string;
-  /** A directory path (not a URI) for tessaly-cache.sqlite; created if missing. */
+  /**
+   * A folder path, not a URI, despite the name: the folder of tessaly-cache.sqlite,
+   * created if missing. In an extension: `context.storageUri.fsPath`.
+   */
   storageUri: string;
 }
 
@@ -126,7 +127,7 @@ export interface ScanParams {
 }
 
 export interface ScanMatch {
-  /** The candidate as sent, or file:// URI of a walked file. */
+  /** The candidate as sent, or the file:// URI of a walked file: read it with uriToPath, not with URL parsers. */
   uri: string;
   /** BLAKE3 of the file's bytes, 64 lowercase hex digits. */
   contentHash: string;
@@ -151,64 +152,10 @@ export interface ParseResult {
 
 export type DidChangeParams = ParseParams;
 
-export interface ExitInfo {
-  code: number | null;
-  signal: NodeJS.Signals | null;
-  /** Set when the process could not be started at all. */
-  error?: Error;
-}
-
+/** A whole response message, as the raw methods resolve with it. */
 export interface ResponseMessage {
   jsonrpc: '2.0';
   id: unknown;
   result?: unknown;
-  error?: { code: number; message: string };
+  error?: { code: number; message: string; data?: unknown };
 }
-
-export interface StartOptions {
-  /** Path of the service executable; default "build/tessaly-service". */
-  binary?: string;
-  /** Arguments for the executable: the service takes none, but a wrapper (such as setpriv) may. */
-  args?: string[];
-  /** Working directory of the child. */
-  cwd?: string;
-  /** Called with each line the service writes to stderr. */
-  onStderr?: (line: string) => void;
-}
-
-export declare const DEFAULT_BINARY: string;
-
-export declare class TessalyClient {
-  readonly child: ChildProcess;
-  readonly connection: MessageConnection;
-  readonly pid: number | undefined;
-  /** Every line the service wrote to stderr so far. */
-  readonly stderrLines: string[];
-  /** Replies to messages sent with sendRaw/requestRaw, and replies with a null id, in arrival order. */
-  readonly rawReplies: ResponseMessage[];
-  /** Settles when the process has ended and its pipes are closed. */
-  readonly exited: Promise<ExitInfo>;
-
-  initialize(params: InitializeParams): Promise<InitializeResult>;
-  scan(params?: ScanParams): Promise<ScanResult>;
-  parse(params: ParseParams): Promise<ParseResult>;
-  /** A notification: resolves once written; the service never answers it. */
-  didChange(params: DidChangeParams): Promise<void>;
-  /** Sends "shutdown", waits for the exit, kills the process after timeoutMs (default 5000). */
-  shutdown(options?: { timeoutMs?: number }): Promise<ExitInfo>;
-  /** Waits up to timeoutMs for the process to end by itself, then kills it. */
-  waitForExit(timeoutMs: number): Promise<ExitInfo>;
-  /** Sends a signal (default SIGKILL) and waits for the process to end. */
-  kill(signal?: NodeJS.Signals): Promise<ExitInfo>;
-
-  /** Writes a message object exactly as given; use ids from rawId() to capture replies. */
-  sendRaw(message: object): Promise<void>;
-  rawId(): string;
-  /** Sends a request with params of any shape (undefined leaves them out); resolves with the whole response. */
-  requestRaw(method: string, params?: unknown): Promise<ResponseMessage>;
-  /** Sends a complete request whose id came from rawId(); resolves with the whole response. */
-  requestMessage(message: { id: string }): Promise<ResponseMessage>;
-}
-
-/** Starts the service and connects to it. */
-export declare function startService(options?: StartOptions): TessalyClient;

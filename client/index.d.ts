@@ -1,0 +1,7 @@
+// Types of the tessaly-service client, for the CommonJS entry; index.d.mts
+// gives the same to ES modules.
+
+export type * from './lib/protocol.js';
+export * from './lib/client.js';
+export * from './lib/errors.js';
+export * from './lib/uri.js';
