@@ -109,7 +109,8 @@ TEST(ParseRobustness, WorkGrowsLinearly) {
 
 TEST(ParseRobustness, DeeplyNestedWads) {
   // Whether a Wad is reported depends on its whole argument; asking that of
-  // every nested Wad separately would be quadratic.
+  // every nested Wad separately would be quadratic (bench/parse_bench times this
+  // shape at two sizes).
   const std::size_t n = 100'000;
   const std::string with_file = repeat("new Wad(", n) + "'a.wav'" + repeat(")", n);
   const std::vector<Finding> files = find_audio_findings(kUri, with_file);
