@@ -4,7 +4,9 @@
 //     reads every node's symbol; target ratio <= 1.05;
 //  2. a 2 MiB single-line minified text holding 5,000 zzfx calls through
 //     variables and 5,000 audio-file strings, against parsing it; target <= 1.5;
-//  3. peak memory of analysing the largest corpus file, against its size.
+//  3. peak memory of analysing the largest corpus file, against its size;
+//  4. hostile shapes (deeply nested Wads, files deep inside one call) at two sizes:
+//     the time at twice the size against twice the time; target <= 1.25.
 // Also prints the number of findings of each kind in the corpus.
 //
 //   parse_bench [CORPUS_DIR] [ROUNDS]
@@ -95,6 +97,13 @@ class Baseline {
   std::unique_ptr<TSParser, ParserDeleter> typescript_;
   std::unique_ptr<TSParser, ParserDeleter> tsx_;
 };
+
+std::string repeated(std::string_view piece, std::size_t n) {
+  std::string out;
+  out.reserve(piece.size() * n);
+  for (std::size_t i = 0; i < n; ++i) out += piece;
+  return out;
+}
 
 double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -309,5 +318,33 @@ int main(int argc, char** argv) {
               ours_best, ours_best / parse_best);
   bench::result("parse.minified_2MiB", "s", ours_best, parse_best, ours_best / parse_best, "<=1.5",
                 "tree-sitter parse alone");
+
+  // 4. Hostile shapes whose walk work the tests cannot count: twice the input must take
+  // about twice the time. Ratio: time at 2n over twice the time at n.
+  struct Shape {
+    const char* name;
+    std::string (*text)(std::size_t n);
+  };
+  const Shape shapes[] = {
+      {"nested_wads", [](std::size_t n) { return repeated("new Wad(", n) + "f()" + repeated(")", n); }},
+      {"nested_wads_with_file", [](std::size_t n) { return repeated("new Wad(", n) + "'a.wav'" + repeated(")", n); }},
+      {"files_deep_in_one_call",
+       [](std::size_t n) { return "play(" + repeated("[", n) + repeated("'a.wav',", n / 100) + repeated("]", n) + ")"; }},
+  };
+  for (const Shape& shape : shapes) {
+    double best[2] = {1e300, 1e300};
+    for (int round = 0; round < std::max(3, rounds); ++round) {
+      for (int k = 0; k < 2; ++k) {
+        const std::string text = shape.text(k == 0 ? 50'000 : 100'000);
+        const Clock::time_point start = Clock::now();
+        (void)find_audio_findings("file:///bench/shape.js", text);
+        best[k] = std::min(best[k], seconds_since(start));
+      }
+    }
+    const double ratio = best[1] / (2 * best[0]);
+    std::printf("%s: n %.3f s, 2n %.3f s, ratio %.3f (target <= 1.25)\n", shape.name, best[0], best[1], ratio);
+    bench::result(std::string("parse.linear_") + shape.name, "s", best[1], 2 * best[0], ratio, "<=1.25",
+                  "twice the time at half the size");
+  }
   return 0;
 }

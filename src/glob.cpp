@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "work_counts.h"
+
 namespace tessaly_service {
 
 namespace {
@@ -81,6 +83,7 @@ bool match_by_rows(std::span<const std::string_view> pattern, std::span<const st
       if (p + 1 < pattern.size() && pattern[p + 1] == kAnySegments) continue;
       // P[p..) matches S[s..) when P[p+1..) matches some S[k..) with k >= s.
       bool any_suffix = false;
+      work_counts().glob_cells += n + 1;
       for (std::size_t s = n + 1; s-- > 0;) {
         any_suffix = any_suffix || row[s];
         row[s] = any_suffix;
@@ -88,6 +91,7 @@ bool match_by_rows(std::span<const std::string_view> pattern, std::span<const st
     } else {
       // Ascending s reads row[s + 1] before it is overwritten. The segment test runs
       // only where the rest of the pattern can still match.
+      work_counts().glob_cells += n + 1;
       for (std::size_t s = 0; s < n; ++s) row[s] = row[s + 1] && match_segment(pattern[p], path[s]);
       row[n] = false;
     }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "id.h"
+#include "work_counts.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
 extern "C" const TSLanguage* tree_sitter_tsx();
@@ -185,6 +186,7 @@ struct ParseBudget {
 
 bool out_of_budget(TSParseState* state) {
   auto* budget = static_cast<ParseBudget*>(state->payload);
+  ++work_counts().parse_checks;
   if (budget->checks_left == 0) return true;
   --budget->checks_left;
   return false;
@@ -205,7 +207,10 @@ TreePtr parse_within_budget(TSParser* parser, std::string_view text) {
   TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
   TSParseOptions options{&budget, out_of_budget};
   TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
-  if (!tree) ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
+  if (!tree) {
+    ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
+    ++work_counts().parses_cut_off;
+  }
   return tree;
 }
 
@@ -629,6 +634,7 @@ std::optional<TSNode> constructor_of_chain(const Grammar& g, TSNode node,
   path.clear();
   TSNode result{};
   for (;;) {
+    ++work_counts().chain_steps;
     if (memo) {
       if (auto it = memo->find(node.id); it != memo->end()) {
         result = it->second;

@@ -1,5 +1,7 @@
 #include "scan.h"
 
+#include "scan_level.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -297,6 +299,17 @@ bool walk(Bytes p, std::size_t n) {
 }  // namespace
 
 bool has_audio_candidate(std::string_view bytes) { return has_audio_candidate(bytes, best_level()); }
+
+ScanLevel best_scan_level() { return best_level(); }
+
+const char* scan_level_name(ScanLevel level) {
+  switch (level) {
+    case ScanLevel::Sse2: return "sse2";
+    case ScanLevel::Avx2: return "avx2";
+    case ScanLevel::Avx512: return "avx512";
+    default: return "scalar";
+  }
+}
 
 bool has_audio_candidate(std::string_view bytes, ScanLevel level) {
   const auto* p = reinterpret_cast<Bytes>(bytes.data());

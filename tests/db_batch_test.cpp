@@ -217,6 +217,26 @@ TEST(DbBatch, FailedCommitIsReportedAndTheScanGoesOn) {
             (Rows{{"/w/kept0"}, {"/w/kept1"}, {"/w/kept2"}, {"/w/kept3"}}));
 }
 
+TEST(DbBatch, NoGroupIsStoredSoonerThanTheUnlockedGapAfterThePrevious) {
+  // SQLite's busy handler waits up to 100 ms between two tries: a shorter default gap
+  // could fall between the tries of a writer waiting elsewhere.
+  EXPECT_GE(FileMetaGrouping{}.unlocked, std::chrono::milliseconds(100));
+
+  // A gap far longer than writing the rows takes: after the first group, full groups
+  // wait in memory. (Before any group the previous one counts as stored at boot.)
+  TempDir dir;
+  Db db = Db::open(dir.path());
+  FileMetaGrouping grouping = small_groups(10);
+  grouping.unlocked = std::chrono::seconds(20);
+  RawDb raw(dir.db_file());
+  {
+    Db::FileMetaBatch batch(db, grouping);
+    for (int k = 0; k < 100; ++k) db.write_file_meta("/w/" + std::to_string(k), meta(hash_of('a')));
+    EXPECT_EQ(raw.rows("SELECT count(*) FROM files"), Rows{{"10"}});
+  }
+  EXPECT_EQ(raw.rows("SELECT count(*) FROM files"), Rows{{"100"}});
+}
+
 TEST(DbBatch, AnotherProcessWritesWhileALongBatchIsOpen) {
   TempDir dir;
   { Db setup = Db::open(dir.path()); }
@@ -300,7 +320,9 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
   std::mt19937 rng(11);
   int stored = 0;  // the version every row holds after the previous round
   int mid_scan = 0;
-  for (int round = 1; round <= 10; ++round) {
+  // Ten kills, and more until one has landed mid-scan: that is the case under test.
+  int round = 1;
+  for (; round <= 10 || (mid_scan == 0 && round <= 60); ++round) {
     const int next = 1 - stored;
     point_at(next);
     Signal scanning;
@@ -348,5 +370,6 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
     ASSERT_EQ(scan_all(), static_cast<std::size_t>(kFiles));
     stored = next;
   }
-  std::printf("10 kills, %d of them mid-scan\n", mid_scan);
+  std::printf("%d kills, %d of them mid-scan\n", round - 1, mid_scan);
+  EXPECT_GT(mid_scan, 0) << "no kill landed mid-scan";
 }

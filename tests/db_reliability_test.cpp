@@ -113,8 +113,11 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
   std::mt19937 rng(7);
   int findings = 0;  // the version stored now, of a and b
   int lines = 0;
-  int changes = 0;
-  for (int kill = 0; kill < 50; ++kill) {
+  int findings_changes = 0;  // kills after which the findings, or the line hashes,
+  int lines_changes = 0;     // hold the other version than before: the writes under test
+  // Fifty kills, and more until each kind of write has been seen to land.
+  int kill = 0;
+  for (; kill < 50 || ((findings_changes == 0 || lines_changes == 0) && kill < 300); ++kill) {
     Signal ready;
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
@@ -143,7 +146,8 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
     ASSERT_NE(now_lines, -1) << "line hashes are not one version after kill " << kill;
     ASSERT_EQ(stored_findings_version(raw, kOtherPath, {&other}), 0) << "after kill " << kill;
     ASSERT_EQ(stored_line_hash_version(raw, kOtherPath, {&other}), 0) << "after kill " << kill;
-    changes += (now_findings != findings) + (now_lines != lines);
+    findings_changes += now_findings != findings;
+    lines_changes += now_lines != lines;
     findings = now_findings;
     lines = now_lines;
   }
@@ -157,7 +161,10 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
   EXPECT_EQ(fresh_a, findings == 0);
   EXPECT_EQ(fresh_b, findings == 1);
   EXPECT_EQ(cached, findings == 0 ? a.findings : b.findings);
-  std::printf("50 kills changed the stored version %d times\n", changes);
+  std::printf("%d kills changed the stored findings %d times, the line hashes %d times\n", kill, findings_changes,
+              lines_changes);
+  EXPECT_GT(findings_changes, 0) << "no write_through landed before a kill";
+  EXPECT_GT(lines_changes, 0) << "no write_line_hashes landed before a kill";
 }
 
 TEST(DbReliability, WritesWaitForAnotherProcessesLock) {

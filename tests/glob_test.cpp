@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "glob_reference.h"
+#include "work_counts.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -72,57 +75,7 @@ TEST(GlobMatch, PatternTable) {
   }
 }
 
-// The recursive definition, transcribed literally: every `**` tries every suffix of the
-// path, fewest segments first. Exponential, so only used on small inputs.
-bool reference_segment(std::string_view p, std::string_view s) {
-  size_t j = 0, t = 0, star = std::string_view::npos, star_t = 0;
-  while (t < s.size()) {
-    if (j < p.size() && (p[j] == '?' || p[j] == s[t])) {
-      ++j, ++t;
-    } else if (j < p.size() && p[j] == '*') {
-      star = j, star_t = t, ++j;
-    } else if (star != std::string_view::npos) {
-      ++star_t, t = star_t, j = star + 1;
-    } else {
-      return false;
-    }
-  }
-  while (j < p.size() && p[j] == '*') ++j;
-  return j == p.size();
-}
-
-bool reference_segments(std::span<const std::string_view> p, std::span<const std::string_view> s) {
-  const size_t m = p.size(), n = s.size();
-  for (size_t i = 0; i < m; ++i) {
-    if (p[i] == "**") {
-      for (size_t k = i; k <= n; ++k) {
-        if (reference_segments(p.subspan(i + 1), s.subspan(k))) return true;
-      }
-      return false;
-    }
-    if (i == n) return false;
-    if (!reference_segment(p[i], s[i])) return false;
-  }
-  return n == m;
-}
-
-std::vector<std::string_view> split(std::string_view text) {
-  std::vector<std::string_view> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('/', start);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > start) out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
-bool reference_glob(std::string_view pattern, std::string_view path) {
-  const auto p = split(pattern);
-  const auto s = split(path);
-  return reference_segments(p, s);
-}
+using glob_reference::split;
 
 TEST(GlobMatch, AgreesWithRecursiveDefinitionOnRandomInputs) {
   // Small alphabets so that matches, literal stars and backtracking all happen often.
@@ -142,7 +95,7 @@ TEST(GlobMatch, AgreesWithRecursiveDefinitionOnRandomInputs) {
       if (i) path += '/';
       path += path_pieces[random() % path_pieces.size()];
     }
-    const bool expected = reference_glob(pattern, path);
+    const bool expected = glob_reference::glob(pattern, path);
     matches += expected;
     ASSERT_EQ(glob_match(pattern, path), expected) << "pattern \"" << pattern << "\" path \"" << path << "\"";
     const auto p = split(pattern);
@@ -170,11 +123,35 @@ TEST(GlobMatch, ManyDoubleStarsAgainstDeepPathStayFast) {
   EXPECT_FALSE(glob_match(only_stars + "*.ts", path + "/a.js"));
 }
 
+// The matcher fills one cell per pattern segment and path position: twice the path
+// or twice the "**" takes twice the cells, where the recursive definition multiplies.
+TEST(GlobMatch, WorkGrowsLinearlyWithPathAndPattern) {
+  auto path_of = [](int depth) {
+    std::string path;
+    for (int i = 0; i < depth; ++i) path += (i ? "/d" : "d") + std::to_string(i % 3);
+    return path + "/d0";
+  };
+  auto pattern_of = [](int stars) {
+    std::string pattern;
+    for (int i = 0; i < stars; ++i) pattern += "**/d?/";
+    return pattern + "x";
+  };
+  auto cells = [](const std::string& pattern, const std::string& path) {
+    work_counts() = {};
+    EXPECT_FALSE(glob_match(pattern, path));
+    return work_counts().glob_cells;
+  };
+  const std::uint64_t base = cells(pattern_of(12), path_of(40));
+  EXPECT_GT(base, 0u);
+  EXPECT_LE(cells(pattern_of(12), path_of(80)), base * 21 / 10);
+  EXPECT_LE(cells(pattern_of(24), path_of(40)), base * 21 / 10);
+}
+
 TEST(GlobMatch, MatcherReusesOnePatternForManyPaths) {
   const std::string pattern = "**/**/src/**/*.test.ts";
   const GlobMatcher matcher(pattern);
   const char* paths[] = {"src/a.test.ts", "x/src/y/z/a.test.ts", "src/a.ts", "a.test.ts", "lib/x.test.ts"};
-  for (const char* path : paths) EXPECT_EQ(matcher.matches(path), reference_glob(pattern, path)) << path;
+  for (const char* path : paths) EXPECT_EQ(matcher.matches(path), glob_reference::glob(pattern, path)) << path;
 }
 
 }  // namespace

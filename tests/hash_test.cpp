@@ -1,7 +1,6 @@
 // Content hashes (BLAKE3 hex) and the line hash list (FNV-1a 64 per line).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,22 +15,31 @@ TEST(ContentHash, PublishedBlake3Values) {
 }
 
 TEST(ContentHash, LowercaseHexOfTheExactBytes) {
-  // Lengths around BLAKE3's 64-byte block and 1024-byte chunk boundaries, and NULs.
-  std::vector<std::string> hashes;
-  for (std::size_t length : {1u, 63u, 64u, 65u, 1023u, 1024u, 1025u, 4096u, 100000u}) {
-    std::string input(length, '\0');
-    for (std::size_t i = 0; i < length; ++i) input[i] = static_cast<char>(i % 251);
-    const std::string hash = content_hash(input);
-    ASSERT_EQ(hash.size(), 64u);
-    EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), std::string::npos) << hash;
-    hashes.push_back(hash);
+  // Lengths around BLAKE3's 64-byte block and 1024-byte chunk boundaries, input byte i
+  // being i mod 251 as in BLAKE3's test vectors; digests from the b3sum tool.
+  struct Case {
+    std::size_t length;
+    const char* digest;
+  };
+  const Case cases[] = {
+      {1, "2d3adedff11b61f14c886e35afa036736dcd87a74d27b5c1510225d0f592e213"},
+      {63, "e9bc37a594daad83be9470df7f7b3798297c3d834ce80ba85d6e207627b7db7b"},
+      {64, "4eed7141ea4a5cd4b788606bd23f46e212af9cacebacdc7d1f4c6dc7f2511b98"},
+      {65, "de1e5fa0be70df6d2be8fffd0e99ceaa8eb6e8c93a63f2d8d1c30ecb6b263dee"},
+      {1023, "10108970eeda3eb932baac1428c7a2163b0e924c9a9e25b35bba72b28f70bd11"},
+      {1024, "42214739f095a406f3fc83deb889744ac00df831c10daa55189b5d121c855af7"},
+      {1025, "d00278ae47eb27b34faecf67b4fe263f82d5412916c1ffd97c8cb7fb814b8444"},
+      {4096, "015094013f57a5277b59d8475c0501042c0b642e531b0a1c8f58d2163229e969"},
+      {100000, "d93c23eedaf165a7e0be908ba86f1a7a520d568d2d13cde787c8580c5c72cc54"},
+  };
+  for (const Case& c : cases) {
+    std::string input(c.length, '\0');
+    for (std::size_t i = 0; i < c.length; ++i) input[i] = static_cast<char>(i % 251);
+    EXPECT_EQ(content_hash(input), c.digest) << c.length << " bytes";
   }
-  std::sort(hashes.begin(), hashes.end());
-  EXPECT_EQ(std::adjacent_find(hashes.begin(), hashes.end()), hashes.end());
-  // Line endings are bytes like any other.
+  // Line endings are bytes like any other, and a NUL does not end the text.
   EXPECT_NE(content_hash("a\nb\n"), content_hash("a\r\nb\r\n"));
-  EXPECT_EQ(content_hash(std::string("a\0b", 3)), content_hash(std::string_view("a\0b", 3)));
-  EXPECT_NE(content_hash(std::string("a\0b", 3)), content_hash("a"));
+  EXPECT_EQ(content_hash(std::string_view("a\0b", 3)), "fdeb88a4c6f022465eedaf052a322770e2875b1052f697e5dd3b6ac7722deea5");
 }
 
 TEST(LineHash, Fnv1a64) {

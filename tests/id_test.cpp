@@ -29,11 +29,13 @@ TEST(FindingId, SixteenLowercaseHexDigitsAndSensitiveToEveryInput) {
     std::string id = finding_id(kind, start, end, numbers);
     EXPECT_EQ(id.size(), 16u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
-    EXPECT_EQ(id, finding_id(kind, start, end, numbers));  // pure
     ids.insert(id);
   };
   add("zzfx.call", 3, 40, base);
   add("zzfx.call", 3, 40, {0.5, 1, 440});          // order
+  // FNV-1a 64 of zzfx.call3:40[1.0,0.5,440.0] and of zzfx.call3:40[0.5,1.0,440.0].
+  EXPECT_EQ(finding_id("zzfx.call", 3, 40, base), "be509bc10593d0f6");
+  EXPECT_EQ(finding_id("zzfx.call", 3, 40, std::vector<double>{0.5, 1, 440}), "b9c319bd816a511e");
   add("zzfx.call", 3, 40, {1, 0.5, 441});          // one value
   add("zzfx.call", 3, 40, {1, 0.5});               // length
   add("zzfx.call", 3, 40, {});                     // none
@@ -104,9 +106,9 @@ TEST(WriteDouble, RenderingTable) {
     json::write_double(out, c.value);
     EXPECT_EQ(out, c.text);
   }
+  // The numbers enter the id as this rendering: FNV-1a 64 of zzfx.call0:17[1.0,0.5,440.0].
   const double numbers[] = {1, 0.5, 440};
-  EXPECT_EQ(finding_id("zzfx.call", 0, 17, numbers),
-            finding_id("zzfx.call", 0, 17, std::vector<double>{1.0, 0.5, 440.0}));
+  EXPECT_EQ(finding_id("zzfx.call", 0, 17, numbers), "9f4ca8468adcc0cf");
 }
 
 // Every rendering reads back to the same double, has a point or an exponent,

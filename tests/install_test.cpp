@@ -119,10 +119,10 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
   EXPECT_EQ(replies[1], R"({"jsonrpc":"2.0","id":2,"result":{"findings":[],"uri":"file:///w/a.js"}})");
   EXPECT_EQ(replies[2], R"({"jsonrpc":"2.0","id":3,"result":null})");
   EXPECT_EQ(run.exit_status, 0);
-  // An answer without "degraded" means the cache went to disk, relative to the start folder.
-  if (replies[0].find("degraded") == std::string::npos) {
-    EXPECT_TRUE(fs::is_regular_file(work / "cache" / "tessaly-cache.sqlite"));
-  }
+  // The bare name "cache" is a folder relative to the start folder: the cache goes to
+  // disk there, not silently into memory.
+  EXPECT_EQ(replies[0].find("degraded"), std::string::npos) << replies[0];
+  EXPECT_TRUE(fs::is_regular_file(work / "cache" / "tessaly-cache.sqlite"));
 }
 
 }  // namespace

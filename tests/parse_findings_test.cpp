@@ -69,6 +69,7 @@ void run_cases(const std::vector<Case>& cases, std::string_view uri = kUri) {
     EXPECT_EQ(shapes(findings), c.expected) << c.text;
     expect_ids(c.text, findings);
     EXPECT_EQ(findings, parse_test::reference_findings(uri, c.text)) << c.text;
+    EXPECT_EQ(parse_test::property_violations(c.text, findings), std::vector<std::string>{}) << c.text;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "parse_test_util.h"
+#include "work_counts.h"
 
 namespace {
 
@@ -71,9 +72,45 @@ TEST(ParseRobustness, ChainOfTriggerCalls) {
   EXPECT_EQ(findings.back().byte_range.end, 16u + 30u);
 }
 
+// The claims above that the work stays in proportion to the input, checked by counting:
+// twice the input may take about twice the steps, never four times.
+TEST(ParseRobustness, WorkGrowsLinearly) {
+  struct Case {
+    const char* label;
+    std::string (*text)(std::size_t n);
+  };
+  const Case cases[] = {
+      {"nested parentheses", [](std::size_t n) { return "zzfx(" + std::string(n, '(') + "1" + std::string(n, ')') + ")"; }},
+      {"sum", [](std::size_t n) { return "play(a" + repeat("+a", n) + ", 'x.wav'); zzfx(1)"; }},
+      {"unary minus signs", [](std::size_t n) { return "zzfx(" + repeat("- ", n) + "1.5)"; }},
+      {"call chain", [](std::size_t n) { return "new Tone.Synth()" + repeat(".a()", n) + ".triggerAttackRelease('C4', '8n')"; }},
+      {"chain of trigger calls",
+       [](std::size_t n) { return "new Tone.Synth()" + repeat(".triggerAttackRelease('C4', 1)", n); }},
+      {"nested Wads", [](std::size_t n) { return repeat("new Wad(", n) + "f()" + repeat(")", n); }},
+      {"unclosed brackets", [](std::size_t n) { return repeat("f(", n) + "zzfx(1)"; }},
+  };
+  for (const Case& c : cases) {
+    WorkCounts counted[2];
+    for (int k = 0; k < 2; ++k) {
+      work_counts() = {};
+      (void)find_audio_findings(kUri, c.text(k == 0 ? 5'000 : 10'000));
+      counted[k] = work_counts();
+    }
+    EXPECT_GT(counted[0].parse_checks, 0u) << c.label;
+    EXPECT_LE(counted[1].parse_checks, counted[0].parse_checks * 5 / 2) << c.label;
+    EXPECT_LE(counted[1].chain_steps, counted[0].chain_steps * 5 / 2 + 10) << c.label;
+  }
+  // A chain of n trigger calls follows each link about once, not once per call.
+  work_counts() = {};
+  (void)find_audio_findings(kUri, "new Tone.Synth()" + repeat(".triggerAttackRelease('C4', 1)", 10'000));
+  EXPECT_GE(work_counts().chain_steps, 10'000u);
+  EXPECT_LE(work_counts().chain_steps, 3u * 10'000u);
+}
+
 TEST(ParseRobustness, DeeplyNestedWads) {
   // Whether a Wad is reported depends on its whole argument; asking that of
-  // every nested Wad separately would be quadratic.
+  // every nested Wad separately would be quadratic (bench/parse_bench times this
+  // shape at two sizes).
   const std::size_t n = 100'000;
   const std::string with_file = repeat("new Wad(", n) + "'a.wav'" + repeat(")", n);
   const std::vector<Finding> files = find_audio_findings(kUri, with_file);
@@ -100,7 +137,9 @@ TEST(ParseRobustness, UnclosedBracketsBeyondSixteenBits) {
   for (const char* open : {"{", "[", "(", "a ? ", "f("}) {
     const std::string text = repeat(open, 70'000) + "zzfx(1)";
     const std::vector<Finding> findings = find_audio_findings(kUri, text);
-    EXPECT_LE(findings.size(), 1u) << open;
+    ASSERT_EQ(findings.size(), 1u) << open;
+    EXPECT_EQ(findings[0].byte_range, (ByteRange{text.size() - 7, text.size()})) << open;
+    EXPECT_EQ(payload_of<ZzfxPayload>(findings[0]).params, std::vector<double>{1.0}) << open;
   }
 }
 
@@ -113,9 +152,15 @@ TEST(ParseRobustness, RunawayErrorRecoveryIsCutOff) {
   for (int i = 0; i < 49; ++i) text += "\xEF\xBF\xBD";  // U+FFFD
   text += "'sinpair); nstrang_frqgmenew Wa\x10{\x0c" "0`\x00\x00" "d(new lWad({ f: 'a.);"sv;
 
-  const std::vector<Finding> first = find_audio_findings("file:///w/hostile.tsx", text);
-  EXPECT_EQ(find_audio_findings("file:///w/hostile.tsx", text), first);
+  work_counts() = {};
+  EXPECT_EQ(find_audio_findings("file:///w/hostile.tsx", text), std::vector<Finding>{});
+  EXPECT_EQ(work_counts().parses_cut_off, 1u);
+  // At most 100 operations per byte plus the allowance: one check per 100 operations.
+  EXPECT_LE(work_counts().parse_checks, text.size() + 501);
+  EXPECT_EQ(find_audio_findings("file:///w/hostile.tsx", text), std::vector<Finding>{});
+  EXPECT_EQ(work_counts().parses_cut_off, 2u);
   EXPECT_FALSE(find_audio_findings("file:///w/hostile.ts", text).empty());  // the other grammar copes
+  EXPECT_EQ(work_counts().parses_cut_off, 2u);
 
   const std::vector<Finding> after = find_audio_findings("file:///w/next.tsx", "zzfx(1)");
   ASSERT_EQ(after.size(), 1u);
@@ -130,6 +175,7 @@ TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
       EXPECT_FALSE(std::holds_alternative<AudioFilePayload>(f.payload)) << text << "\n" << describe(f);
     }
     EXPECT_EQ(findings, parse_test::reference_findings(kUri, text)) << text;
+    EXPECT_EQ(parse_test::property_violations(text, findings), std::vector<std::string>{}) << text;
   }
 }
 
@@ -164,6 +210,7 @@ TEST(ParseRobustness, BrokenTextsMatchTheReferenceWalk) {
       findings_seen += findings.size();
       ASSERT_EQ(findings, parse_test::reference_findings(uri, text))
           << uri << "\n" << text << "\n" << describe(findings);
+      ASSERT_EQ(parse_test::property_violations(text, findings), std::vector<std::string>{}) << uri << "\n" << text;
     }
   }
   EXPECT_GT(findings_seen, 500u);  // the texts do exercise the rules

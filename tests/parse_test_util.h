@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "finding_properties.h"
 #include "id.h"
 #include "model.h"
 #include "parse.h"

@@ -154,7 +154,10 @@ TEST_P(Conformance, DecodingStageAnswersExactly) {
   if (expect.find("shutdown")) {
     const ReplyAndStop* stop = std::get_if<ReplyAndStop>(&outcome);
     ASSERT_NE(stop, nullptr);
-    EXPECT_EQ(stop->bytes, success_response(*expect.find("id"), Value()));
+    // The shutdown vectors carry a null or a small non-negative integer id.
+    const Value& id = *expect.find("id");
+    const std::string id_text = id.is_null() ? "null" : std::to_string(static_cast<std::int64_t>(id.to_double()));
+    EXPECT_EQ(stop->bytes, "{\"jsonrpc\":\"2.0\",\"id\":" + id_text + ",\"result\":null}");
     return;
   }
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "scan.h"
+#include "scan_level.h"
 
 using tessaly_service::has_audio_candidate;
 using tessaly_service::ScanLevel;
@@ -51,7 +54,38 @@ bool reference_candidate(std::string_view text) {
   return false;
 }
 
-constexpr ScanLevel kLevels[] = {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512};
+constexpr ScanLevel kAllLevels[] = {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512};
+
+/// The levels this processor runs: the checks below run at each of them, and only there,
+/// since a call at a higher level runs at the best one instead.
+const std::vector<ScanLevel> kLevels = [] {
+  std::vector<ScanLevel> levels;
+  for (ScanLevel level : kAllLevels) {
+    if (level <= tessaly_service::best_scan_level()) levels.push_back(level);
+  }
+  return levels;
+}();
+
+TEST(Scan, SaysWhichLevelsItChecks) {
+  std::string checked, absent;
+  for (ScanLevel level : kAllLevels) {
+    (level <= tessaly_service::best_scan_level() ? checked : absent) += std::string(" ") +
+                                                                        tessaly_service::scan_level_name(level);
+  }
+  std::printf("pre-filter levels checked:%s; not on this processor:%s\n", checked.c_str(),
+              absent.empty() ? " none" : absent.c_str());
+  RecordProperty("levels_checked", checked);
+#if defined(__x86_64__)
+  // The portable and SSE2 paths run on every x86-64 processor; the wider ones wherever
+  // the processor has them, never silently lowered.
+  __builtin_cpu_init();
+  ScanLevel expected = ScanLevel::Sse2;
+  if (__builtin_cpu_supports("avx2")) expected = ScanLevel::Avx2;
+  if (__builtin_cpu_supports("avx512bw")) expected = ScanLevel::Avx512;
+  EXPECT_EQ(tessaly_service::scan_level_name(tessaly_service::best_scan_level()),
+            std::string(tessaly_service::scan_level_name(expected)));
+#endif
+}
 
 struct Case {
   const char* label;
@@ -114,7 +148,7 @@ TEST(Scan, Cases) {
   for (const Case& c : cases) {
     EXPECT_EQ(has_audio_candidate(c.text), c.expected) << c.label;
     for (ScanLevel level : kLevels) {
-      EXPECT_EQ(has_audio_candidate(c.text, level), c.expected) << c.label << " level " << static_cast<int>(level);
+      EXPECT_EQ(has_audio_candidate(c.text, level), c.expected) << c.label << " level " << tessaly_service::scan_level_name(level);
     }
     EXPECT_EQ(reference_candidate(c.text), c.expected) << "reference: " << c.label;
   }
@@ -141,7 +175,7 @@ TEST(Scan, AgreesWithTheLoweredCopyWalkOnRandomTexts) {
     found += expected;
     for (ScanLevel level : kLevels) {
       ASSERT_EQ(has_audio_candidate(text, level), expected)
-          << "level " << static_cast<int>(level) << " text: " << testing::PrintToString(text);
+          << "level " << tessaly_service::scan_level_name(level) << " text: " << testing::PrintToString(text);
     }
   }
   // Both answers must be well represented for the comparison to mean anything.
@@ -159,7 +193,7 @@ TEST(Scan, EveryOffsetAndTextEnd) {
         const std::string text = std::string(offset, 'q') + snippet + tail;
         for (ScanLevel level : kLevels) {
           ASSERT_EQ(has_audio_candidate(text, level), reference_candidate(text))
-              << "level " << static_cast<int>(level) << " text: " << testing::PrintToString(text);
+              << "level " << tessaly_service::scan_level_name(level) << " text: " << testing::PrintToString(text);
         }
       }
     }

@@ -109,18 +109,24 @@ function assertOnlyDbErrors(service) {
 
 describe('killed with SIGKILL, then restarted on the same cache', () => {
   test('during a scan', async (t) => {
-    const ws = workspace(t, 500);
+    // A scan stores its rows in groups of 1000 files, with a pause between groups: with
+    // 2500 files, a kill as soon as the first group is visible lands before the last one.
+    const ws = workspace(t, 2500);
     const expected = await reference(t, ws);
-    const victim = start(t);
-    assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
-    let answered = false;
-    victim.scan({}).then(() => { answered = true; }, () => {});
-    // Kill soon after the scan has started writing: a journal exists or rows are visible.
-    await until(() => answered || existsSync(`${ws.db}-journal`) || existsSync(`${ws.db}-wal`) || countRows(ws.db, 'files') > 0,
-      'the scan to start writing');
-    await sleep(15);
-    await victim.kill();
-    t.diagnostic(answered ? 'the scan had already been answered when the kill came' : 'killed in the middle of the scan');
+    let midScan = false;
+    for (let attempt = 1; attempt <= 5 && !midScan; attempt++) {
+      rmSync(ws.cache, { recursive: true, force: true });
+      const victim = start(t);
+      assert.deepEqual(await victim.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
+      let answered = false;
+      victim.scan({}).then(() => { answered = true; }, () => {});
+      await until(() => answered || countRows(ws.db, 'files') > 0, 'the first group of rows');
+      await victim.kill();
+      const stored = countRows(ws.db, 'files');
+      midScan = !answered && stored > 0 && stored < ws.files.length;
+      t.diagnostic(`attempt ${attempt}: ${midScan ? `killed with ${stored} of ${ws.files.length} rows stored` : 'the kill came after the scan'}`);
+    }
+    assert.ok(midScan, 'no kill landed in the middle of the scan');
 
     const after = start(t);
     assert.deepEqual(await after.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
@@ -186,16 +192,19 @@ test('two services on one storage directory at once both answer correctly', asyn
 
 describe('a storage directory the service may not write', () => {
   const wrapper = unprivileged();
-  const skip = wrapper?.unavailable ?? false;
   // When the tests run as root the service runs as nobody, who may read the scratch folders but not write them.
-  const startUnprivileged = (t) => start(t, wrapper ?? {});
+  // scripts/setup.sh installs setpriv for that: without it these tests fail rather than pass untested.
+  const startUnprivileged = (t) => {
+    assert.equal(wrapper?.unavailable, undefined, wrapper?.unavailable);
+    return start(t, wrapper ?? {});
+  };
   const readable = (path) => chmodSync(path, 0o755);
   function lockDown(dir, file) {
     if (file) chmodSync(file, 0o444);
     chmodSync(dir, 0o555);
   }
 
-  test('an empty read-only directory degrades to memory', { skip }, async (t) => {
+  test('an empty read-only directory degrades to memory', async (t) => {
     const ws = workspace(t, 3);
     const expected = await reference(t, ws);
     readable(ws.dir);
@@ -211,7 +220,7 @@ describe('a storage directory the service may not write', () => {
     assert.equal(existsSync(ws.db), false);
   });
 
-  test('an existing cache in a read-only directory is read but not written', { skip }, async (t) => {
+  test('an existing cache in a read-only directory is read but not written', async (t) => {
     const ws = workspace(t, 3);
     const expected = await reference(t, ws);
     const [cached, other] = ws.files;

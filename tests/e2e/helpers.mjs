@@ -71,7 +71,7 @@ export function peakRssKiB(pid) {
  * How to run the service as an unprivileged user when the tests run as root,
  * where permission bits do not stop writes: a setpriv wrapper. Returns null
  * when the tests already run unprivileged, and { unavailable } when they run as
- * root without setpriv.
+ * root without setpriv (scripts/setup.sh installs it), which the tests treat as a failure.
  */
 export function unprivileged() {
   if (process.getuid() !== 0) return null;
