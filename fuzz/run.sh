@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (ASan+UBSan) and runs each for SECONDS (default 60),
 # or only the named targets: fuzz/run.sh 600 parse_fuzz json_fuzz.
-# Crashes, leaks and sanitizer reports fail the run; reproducers land in build-fuzz/artifacts/,
-# full logs in build-fuzz/logs/.
+# Crashes, leaks, sanitizer reports and a target that executed no input fail the run;
+# reproducers land in build-fuzz/artifacts/, full logs in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -28,6 +28,11 @@ for name in "${targets[@]}"; do
     "build-fuzz/logs/$name.log" || true
   if ((status != 0)); then
     echo "fuzz: $name failed (status $status), log: build-fuzz/logs/$name.log"
+    exit 1
+  fi
+  units=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\)$/\1/p' "build-fuzz/logs/$name.log" | tail -n 1)
+  if [[ -z "$units" || "$units" -eq 0 ]]; then
+    echo "fuzz: $name executed no units, log: build-fuzz/logs/$name.log"
     exit 1
   fi
 done
