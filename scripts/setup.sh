@@ -4,15 +4,17 @@
 # JSON-RPC client).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
-#   scripts/setup.sh --bench  also the benchmark baselines (rapidjson, b3sum)
+#   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
 # util-linux (setpriv): run as root, the end-to-end tests start the service as nobody.
-packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux)
+# rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
+# benchmarks race it).
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
 if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(rapidjson-dev b3sum linux-perf time)
+  packages+=(b3sum linux-perf time)
 fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
