@@ -1,5 +1,6 @@
-// Fuzzes the URI conversions: they never fail, always produce UTF-8 where they build
-// text, and a plain absolute path survives the round trip.
+// Fuzzes the URI conversions: uri_to_path agrees with a plain percent-decoder
+// written here, path_to_uri always builds UTF-8, and a plain absolute path survives
+// the round trip.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,31 @@ bool has_escape(std::string_view text) {
   return false;
 }
 
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+/// The path of a URI by the rules, one byte at a time: text that does not start
+/// with "file://" is kept; otherwise the rest is percent-decoded in one pass, and
+/// kept undecoded when the decoded bytes are not UTF-8.
+std::string reference_path(std::string_view uri) {
+  if (uri.substr(0, 7) != "file://") return std::string(uri);
+  const std::string_view rest = uri.substr(7);
+  std::string decoded;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == '%' && i + 2 < rest.size() && hex_digit(rest[i + 1]) >= 0 && hex_digit(rest[i + 2]) >= 0) {
+      decoded += static_cast<char>(hex_digit(rest[i + 1]) * 16 + hex_digit(rest[i + 2]));
+      i += 2;
+    } else {
+      decoded += rest[i];
+    }
+  }
+  return valid_utf8(decoded) ? decoded : std::string(rest);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,13 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string uri = tessaly_service::path_to_uri(input);
   if (!uri.starts_with("file:///") || !valid_utf8(uri)) __builtin_trap();
-
-  const std::string path = tessaly_service::uri_to_path(input);
-  if (input.starts_with("file://")) {
-    if (!valid_utf8(path) && path != input.substr(7)) __builtin_trap();
-  } else if (path != input) {
-    __builtin_trap();
+  if (valid_utf8(input)) {
+    std::string slashed(input);
+    for (char& c : slashed) c = c == '\\' ? '/' : c;
+    if (uri != "file:///" + slashed.substr(slashed.starts_with("/") ? 1 : 0)) __builtin_trap();
   }
+
+  if (tessaly_service::uri_to_path(input) != reference_path(input)) __builtin_trap();
 
   const bool plain = input.starts_with("/") && valid_utf8(input) && input.find('\\') == std::string_view::npos &&
                      !has_escape(input);
