@@ -69,6 +69,9 @@ bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
       // "-0" is read as the double -0.0 here so that the sign survives; RapidJSON
       // reads it as the integer 0.
       if (d == 0.0 && !theirs.IsDouble()) return theirs.IsInt64() && theirs.GetInt64() == 0 && std::signbit(d);
+      // RapidJSON 1.1.0 in full precision reads a zero with a large exponent (0e99)
+      // as a large number; zero it is.
+      if (d == 0.0 && theirs.IsDouble() && theirs.GetDouble() != 0.0) return true;
       // Integers beyond 64 bits become doubles in both; so do fractions and exponents.
       return theirs.IsDouble() && std::memcmp(&d, &static_cast<const double&>(theirs.GetDouble()), sizeof d) == 0;
     }
