@@ -82,9 +82,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string uri = tessaly_service::path_to_uri(input);
   if (!uri.starts_with("file:///") || !valid_utf8(uri)) __builtin_trap();
   if (valid_utf8(input)) {
-    std::string slashed(input);
-    for (char& c : slashed) c = c == '\\' ? '/' : c;
-    if (uri != "file:///" + slashed.substr(slashed.starts_with("/") ? 1 : 0)) __builtin_trap();
+    // Backslashes become slashes, one leading slash goes, and a "%" that starts
+    // an escape is written "%25" so that it is not decoded on the way back.
+    std::string expected = "file:///";
+    for (std::size_t i = input.starts_with("/") || input.starts_with("\\") ? 1 : 0; i < input.size(); ++i) {
+      expected += input[i] == '\\' ? '/' : input[i];
+      if (input[i] == '%' && i + 2 < input.size() && hex_digit(input[i + 1]) >= 0 && hex_digit(input[i + 2]) >= 0) {
+        expected += "25";
+      }
+    }
+    if (uri != expected) __builtin_trap();
   }
 
   if (tessaly_service::uri_to_path(input) != reference_path(input)) __builtin_trap();
