@@ -220,7 +220,7 @@ describe('a storage directory the service may not write', () => {
     assert.equal(existsSync(ws.db), false);
   });
 
-  test('an existing cache in a read-only directory is read but not written', async (t) => {
+  test('an existing cache in a read-only directory is not used: memory, degraded', async (t) => {
     const ws = workspace(t, 3);
     const expected = await reference(t, ws);
     const [cached, other] = ws.files;
@@ -233,16 +233,18 @@ describe('a storage directory the service may not write', () => {
     readable(ws.dir);
     lockDown(ws.cache, ws.db);
 
+    // A cache that refuses every write is no cache: the same fallback as a file that cannot be opened.
     const service = startUnprivileged(t);
-    assert.deepEqual(await service.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }), INITIALIZED);
-    const hit = await service.parse({ uri: cached.uri, text: cached.text });
-    assert.deepEqual(hit.findings.filter((f) => f.kind === 'zzfx.call').map((f) => f.payload.params), [[4242], [4242]],
-      'the stored findings are still read');
+    assert.deepEqual(await service.initialize({ workspaceRoot: ws.rootUri, storageUri: ws.cache }),
+      { ...INITIALIZED, degraded: true });
+    assert.deepEqual((await service.parse({ uri: cached.uri, text: cached.text })).findings,
+      expected.findings.get(cached.uri), 'the stored findings are not read');
     assert.deepEqual((await service.parse({ uri: other.uri, text: other.text })).findings, expected.findings.get(other.uri));
     assert.deepEqual(byUri((await service.scan({})).matches), expected.matches);
     assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
-    assertOnlyDbErrors(service);
-    assert.ok(service.stderrLines.length > 0, 'the failed writes are reported');
+    assert.equal(service.stderrLines.length, 1, service.stderrLines.join('\n'));
+    assert.equal(service.stderrLines[0],
+      `tessaly-service: db error (could not open on-disk cache): attempt to write a readonly database: ${ws.db}`);
     assert.deepEqual(readFileSync(ws.db), before, 'the file is untouched');
   });
 });
