@@ -183,10 +183,10 @@ using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
 // many statements, every token rebuilds an ERROR node holding all the tokens
 // skipped so far, so one operation costs time in proportion to the text read. That
 // work shows as blocks: tree-sitter's nodes and stack entries are small, and only
-// such rebuilt nodes (over 128 children) need blocks over 1 KiB. Real code asks for
-// at most 2 bytes of large blocks per byte of text (260 KB in one file of the
-// benchmark corpus), so a parse also gets 64 bytes of large blocks per byte plus
-// 16 MiB, and the time of any parse grows linearly with its text.
+// such rebuilt nodes (over 128 children) need blocks over 1 KiB. So a parse also
+// gets 64 bytes of large blocks per byte of text plus 16 MiB, and its time grows
+// linearly with the text. No file of the benchmark corpus (9,162 files of real code)
+// uses more than 1% of that, nor more than 4% of its operations.
 //
 // Counting work, not time, keeps the outcome the same on every machine; each parse
 // has a parser of its own, so the count does not depend on earlier parses either.
