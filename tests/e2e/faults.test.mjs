@@ -343,7 +343,9 @@ describe('memory stays bounded', () => {
     assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
   });
 
-  test('memory that a large document used goes back to the system', async (t) => {
+  // The sanitizers' allocator holds freed blocks back on purpose, to catch late uses.
+  const sanitized = process.env.TESSALY_SANITIZED === '1' && 'the sanitizers keep freed memory';
+  test('memory that a large document used goes back to the system', { skip: sanitized }, async (t) => {
     const service = start(t);
     await service.parse({ uri: 'file:///w/warm-up.js', text: 'zzfx(1)' });
     const idle = rssKiB(service.pid) / 1024;
