@@ -1,0 +1,84 @@
+// The findings of every corpus file, one line per file, for comparing two builds:
+//
+//   corpus_findings [CORPUS_DIR] > findings.txt     (on each build, then diff)
+//
+// Each line is "<hash of the findings' JSON> <number of findings> <path>", paths
+// relative to CORPUS_DIR (default $TESSALY_CORPUS, else ~/.cache/tessaly-corpus),
+// in byte order. A last line "# work ..." tells the largest share of its parse
+// budget that any file used, for operations and for large blocks.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hash.h"
+#include "model.h"
+#include "parse.h"
+
+namespace fs = std::filesystem;
+using namespace tessaly_service;
+
+namespace {
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::vector<fs::path> corpus_paths(const fs::path& root) {
+  static const std::array<std::string, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
+  std::vector<fs::path> paths;
+  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+       it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_symlink() || !it->is_regular_file()) continue;
+    if (std::find(extensions.begin(), extensions.end(), it->path().extension().string()) != extensions.end()) {
+      paths.push_back(it->path());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* env = std::getenv("TESSALY_CORPUS");
+  const char* home = std::getenv("HOME");
+  const fs::path root = argc > 1 ? fs::path(argv[1])
+                        : env     ? fs::path(env)
+                                  : fs::path(home ? home : ".") / ".cache/tessaly-corpus";
+  double most_operations = 0;
+  double most_large_blocks = 0;
+  std::string most_operations_file;
+  std::string most_large_blocks_file;
+  for (const fs::path& path : corpus_paths(root)) {
+    const std::string text = read_file(path);
+    const std::string uri = "file://" + path.string();
+    const std::vector<Finding> findings = find_audio_findings(uri, text);
+    std::string json;
+    for (const Finding& finding : findings) {
+      write_finding(json, finding);
+      json += '\n';
+    }
+    const std::string relative = fs::relative(path, root).string();
+    std::printf("%s %zu %s\n", content_hash(json).c_str(), findings.size(), relative.c_str());
+
+    // The same limits as the parse budget: 100 operations and 64 bytes of large blocks
+    // per byte, plus 50,000 operations and 16 MiB.
+    const ParseWork work = measure_parse_work(uri, text);
+    const double operations = static_cast<double>(work.operations) / (100.0 * text.size() + 50'000);
+    const double large_blocks = static_cast<double>(work.large_block_bytes) / (64.0 * text.size() + (16 << 20));
+    if (operations > most_operations) most_operations = operations, most_operations_file = relative;
+    if (large_blocks > most_large_blocks) most_large_blocks = large_blocks, most_large_blocks_file = relative;
+  }
+  std::printf("# work: at most %.4f of the operations budget (%s), %.4f of the large-block budget (%s)\n",
+              most_operations, most_operations_file.c_str(), most_large_blocks, most_large_blocks_file.c_str());
+  return 0;
+}
