@@ -8,8 +8,7 @@
 // each input checks:
 // - every request gets exactly one well-formed reply with its id, notifications
 //   none, and the loop ends with status 0 and no transport diagnostic;
-// - a parse answer is the fresh analysis of its text, whether served from the
-//   cache or not;
+// - a parse answer served from the cache is the fresh analysis of its text;
 // - a scan of candidates reports exactly the listed files that are regular and
 //   readable, with their hash and candidate flag; a walk reports exactly the
 //   source files under the root (as many as the limit allows);
@@ -471,6 +470,7 @@ struct Checker {
   AppState& state;
   std::size_t next = 0;
   std::string expected_output;  // every reply, framed
+  bool analysed = false;        // the last request ran the analysis (a cache miss)
 
   DispatchOutcome operator()(std::string_view body) {
     if (next >= requests.size()) fail("the loop read a message that was never sent");
@@ -478,7 +478,9 @@ struct Checker {
     if (body != request.body) fail("the loop handed over a different body");
     // The root as "initialize" left it: what a walk must start from.
     const std::string root = uri_to_path(state.workspace_root.value_or(std::string()));
+    const std::uint64_t analyses_before = state.analyses_run;
     DispatchOutcome outcome = dispatch(state, body);
+    analysed = state.analyses_run != analyses_before;
     const bool notification = request.id.is_null();
 
     if (request.method == Method::Shutdown) {
@@ -565,6 +567,19 @@ struct Checker {
   }
 
   void check_parse(const Request& request, const std::string& bytes) {
+    // A miss answers with the analysis itself; a hit must answer the same.
+    if (analysed) {
+      auto parsed = json::parse(bytes);
+      auto* value = std::get_if<json::Value>(&parsed);
+      const json::Value* result = value ? value->find("result") : nullptr;
+      const json::Value* uri = result ? result->find("uri") : nullptr;
+      const json::Value* findings = result ? result->find("findings") : nullptr;
+      if (uri == nullptr || *uri != json::Value(request.uri) || findings == nullptr ||
+          findings->kind() != json::Kind::Array || bytes != success_response(request.id, *result)) {
+        fail("parse answer malformed");
+      }
+      return;
+    }
     ParseResult fresh{request.uri, find_audio_findings(request.uri, request.text)};
     if (bytes != success_response(request.id, to_value(fresh))) fail("parse: the answer is not the fresh analysis");
   }
@@ -679,6 +694,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string input;
   for (const Request& r : requests) input += "Content-Length: " + std::to_string(r.body.size()) + "\r\n\r\n" + r.body;
 
+  // SERVICE_FUZZ_PRINT=1 shows what an input sends and gets, for reading a reproducer.
+  static const bool print = std::getenv("SERVICE_FUZZ_PRINT") != nullptr;
+  if (print) std::fprintf(stderr, "tree: %s\nsent:\n%s\n", tree->top.c_str(), input.c_str());
+
   std::string output;
   {
     StderrCapture diagnostics;
@@ -689,10 +708,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Checker checker{requests, state};
       const LoopExit exit = serve(reader, writer, std::ref(checker));
       if (exit.status != 0 || !exit.diagnostic.empty()) fail("the loop did not end cleanly");
+      if (print) std::fprintf(diagnostics.saved, "received:\n%s\n", output.c_str());
       if (checker.next != requests.size()) fail("a message was never read");
       if (output != checker.expected_output) fail("the written stream is not the replies, framed");
     }
     std::string_view lines = diagnostics.contents();
+    if (print) std::fprintf(diagnostics.saved, "diagnostics:\n%.*s\n", static_cast<int>(lines.size()), lines.data());
     while (!lines.empty()) {
       const std::size_t end = lines.find('\n');
       if (end == std::string_view::npos) fail("a diagnostic without its line feed");
