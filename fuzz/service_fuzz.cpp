@@ -243,14 +243,17 @@ std::string ascii_text(std::string bytes) {
   return bytes;
 }
 
+/// Encodes what a URI may not hold raw, or every byte but the unreserved ones, or
+/// every byte (letters, dots and slashes too: the same path, another spelling).
 std::string percent_encode(std::string_view path, FuzzedDataProvider& in) {
-  const bool everything = in.ConsumeBool();
+  const int mode = in.ConsumeIntegralInRange(0, 2);
   std::string out;
   for (char c : path) {
     const unsigned char byte = static_cast<unsigned char>(c);
-    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                       c == '/' || c == '.' || c == '-' || c == '_';
-    if (plain || (!everything && byte >= 0x20 && byte < 0x80 && c != '%')) {
+    const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                            (byte >= '0' && byte <= '9') || c == '/' || c == '.' || c == '-' || c == '_';
+    const bool printable = byte >= 0x20 && byte < 0x80 && c != '%';
+    if ((mode == 0 && (unreserved || printable)) || (mode == 1 && unreserved)) {
       out += c;
     } else {
       char hex[4];
