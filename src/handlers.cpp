@@ -68,7 +68,7 @@ ScanResult AppState::handle_scan(ScanParams params) {
 std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string_view text) {
   const std::string path = uri_to_path(uri);
   std::string hash = content_hash(text);
-  if (db.has_fresh_findings(path, hash)) return db.cached_findings(path);
+  if (std::optional<std::vector<Finding>> cached = db.fresh_findings(path, hash)) return std::move(*cached);
 
   ++analyses_run;
   std::vector<Finding> findings = find_audio_findings(uri, text);
