@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
-packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3)
+# util-linux (setpriv): tests that need an unprivileged user drop root's privileges with it.
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(rapidjson-dev b3sum linux-perf time)
 fi

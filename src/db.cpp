@@ -11,6 +11,9 @@
 #include <system_error>
 #include <utility>
 
+#include "diagnostic.h"
+#include "fsutil.h"
+
 namespace tessaly_service {
 
 void CloseSqliteConnection::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -30,6 +33,7 @@ using Status = std::optional<std::string>;
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 constexpr int kBusyTimeoutMs = 5000;
 constexpr char kDbFileName[] = "tessaly-cache.sqlite";
+constexpr std::string_view kNulInPath = "path contains a NUL byte";
 
 /// A prepared statement, or the message of the failure that left none.
 struct Prepared {
@@ -102,17 +106,15 @@ void roll_back_if_open(sqlite3* db) {
 }
 
 void report(std::string_view label, std::string_view error) {
-  std::string line = "tessaly-service: db error (";
-  line.append(label).append("): ").append(error).append("\n");
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  std::string text = "db error (";
+  text.append(label).append("): ").append(error);
+  write_diagnostic(text);
 }
 
 [[noreturn]] void fatal(std::string_view what, std::string_view error) {
-  std::string line = "tessaly-service: ";
-  line.append(what).append(": ").append(error).append("\n");
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  std::string text(what);
+  text.append(": ").append(error);
+  write_diagnostic(text);
   std::exit(1);
 }
 
@@ -144,9 +146,13 @@ constexpr std::string_view kSchema = R"(
 /// Creates the missing tables and adds has_findings to a files table that predates it.
 Status init_schema(sqlite3* db) {
   if (Status error = execute_script(db, kSchema)) return error;
-  if (prepare(db, "SELECT has_findings FROM files LIMIT 0").statement) return std::nullopt;
+  const auto has_column = [db] { return prepare(db, "SELECT has_findings FROM files LIMIT 0").statement != nullptr; };
+  if (has_column()) return std::nullopt;
   // Rows kept from before the column existed get 0: none counts as fresh until analysed again.
-  return execute(db, "ALTER TABLE files ADD COLUMN has_findings INTEGER NOT NULL DEFAULT 0");
+  Status error = execute(db, "ALTER TABLE files ADD COLUMN has_findings INTEGER NOT NULL DEFAULT 0");
+  // Another process sharing the file may have added it between the probe and the ALTER.
+  if (error && has_column()) return std::nullopt;
+  return error;
 }
 
 /// An open connection with extended result codes and the busy timeout, or the error.
@@ -156,8 +162,10 @@ struct Opened {
 };
 
 Opened open_connection(const std::string& name) {
+  const char* file_name = system_path(name);
+  if (file_name == nullptr) return {nullptr, std::string(kNulInPath)};
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(name.c_str(), &raw, kOpenFlags, nullptr);
+  const int rc = sqlite3_open_v2(file_name, &raw, kOpenFlags, nullptr);
   SqliteConnection connection(raw);  // closed on every path, also when opening failed
   if (rc != SQLITE_OK) {
     std::string error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
@@ -170,8 +178,9 @@ Opened open_connection(const std::string& name) {
 }
 
 bool is_directory(const std::string& path) {
+  const char* name = system_path(path);
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return name != nullptr && ::stat(name, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::string without_trailing_slashes(std::string path) {
@@ -188,11 +197,11 @@ std::string parent_of(const std::string& path) {
 
 /// mkdir -p with mode 0777 (the umask applies); empty on success, else the system's text.
 Status create_directories(const std::string& dir) {
-  if (dir.find('\0') != std::string::npos) return "path contains a NUL byte";
+  if (system_path(dir) == nullptr) return std::string(kNulInPath);
   // Walk up to the deepest ancestor that exists or can be made, then create downwards.
   std::vector<std::string> missing;
   for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
-    if (::mkdir(current.c_str(), 0777) == 0) break;
+    if (::mkdir(system_path(current), 0777) == 0) break;
     const int error = errno;
     if (error == ENOENT) {
       missing.push_back(current);
@@ -202,7 +211,7 @@ Status create_directories(const std::string& dir) {
     return std::system_category().message(error);
   }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (::mkdir(it->c_str(), 0777) == 0) continue;
+    if (::mkdir(system_path(*it), 0777) == 0) continue;
     const int error = errno;
     if (error == EEXIST && is_directory(*it)) continue;
     return std::system_category().message(error);
@@ -228,6 +237,12 @@ SqliteConnection open_on_disk(const std::string& dir) {
   Opened opened = open_connection(path);
   if (!opened.connection) {
     report(kOpenFailed, opened.error);
+    return nullptr;
+  }
+  // SQLite opens a file it may not write read-only, without an error: such a cache
+  // would refuse every write, so it is no cache.
+  if (sqlite3_db_readonly(opened.connection.get(), "main") == 1) {
+    report(kOpenFailed, std::string(sqlite3_errstr(SQLITE_READONLY)) + ": " + path);
     return nullptr;
   }
   if (Status error = init_schema(opened.connection.get())) {
@@ -433,6 +448,61 @@ const char* storage_class_name(int type) {
   }
 }
 
+/// Whether findings computed from exactly this content hash are stored, or the error
+/// that kept the question from being answered (then not fresh).
+struct Freshness {
+  bool fresh = false;
+  Status error;
+};
+
+Freshness read_freshness(sqlite3* db, std::string_view path, std::string_view content_hash) {
+  Prepared query = prepare(db, "SELECT content_hash, has_findings FROM files WHERE path = ?1");
+  if (!query.statement) return {false, query.error};
+  sqlite3_stmt* statement = query.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) return {false, error};
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return {};
+  if (rc != SQLITE_ROW) return {false, sqlite3_errmsg(db)};
+  const int hash_type = sqlite3_column_type(statement, 0);
+  if (hash_type != SQLITE_TEXT) {
+    return {false, std::string("content_hash holds ") + storage_class_name(hash_type) + ", not text"};
+  }
+  const int flag_type = sqlite3_column_type(statement, 1);
+  if (flag_type != SQLITE_INTEGER) {
+    return {false, std::string("has_findings holds ") + storage_class_name(flag_type) + ", not integer"};
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+  const std::string_view stored(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+  return {stored == content_hash && sqlite3_column_int64(statement, 1) != 0, std::nullopt};
+}
+
+/// The findings read so far and, when the read stopped early, its error and the label
+/// cached_findings reports it under (none for a failing step).
+struct StoredFindings {
+  std::vector<Finding> findings;
+  Status error;
+  std::string_view error_label;
+};
+
+StoredFindings read_findings(sqlite3* db, std::string_view path) {
+  StoredFindings stored;
+  Prepared query = prepare(db, "SELECT json FROM findings WHERE file_path = ?1 ORDER BY rowid");
+  if (!query.statement) return {{}, query.error, "cached_findings prepare"};
+  sqlite3_stmt* statement = query.statement.get();
+  if (Status error = bind_text(db, statement, 1, path)) return {{}, error, "cached_findings query"};
+  // A row that is not text or not one whole finding is skipped.
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    if (text == nullptr) continue;
+    const std::string_view json(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    if (std::optional<Finding> finding = read_finding(json)) stored.findings.push_back(std::move(*finding));
+  }
+  if (rc != SQLITE_DONE) stored.error = sqlite3_errmsg(db);
+  return stored;
+}
+
 }  // namespace
 
 // ---- Db ----
@@ -520,55 +590,44 @@ std::optional<std::string> Db::try_write_through(std::string_view path, FileMeta
 bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash) {
   if (!connection_) return false;
   store_held_file_meta();
-  sqlite3* db = connection_.get();
-  auto fail = [](std::string_view error) {
-    report("has_fresh_findings", error);
-    return false;
-  };
-  Prepared query = prepare(db, "SELECT content_hash, has_findings FROM files WHERE path = ?1");
-  if (!query.statement) return fail(query.error);
-  sqlite3_stmt* statement = query.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) return fail(*error);
-  const int rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return false;
-  if (rc != SQLITE_ROW) return fail(sqlite3_errmsg(db));
-  const int hash_type = sqlite3_column_type(statement, 0);
-  if (hash_type != SQLITE_TEXT) {
-    return fail(std::string("content_hash holds ") + storage_class_name(hash_type) + ", not text");
-  }
-  const int flag_type = sqlite3_column_type(statement, 1);
-  if (flag_type != SQLITE_INTEGER) {
-    return fail(std::string("has_findings holds ") + storage_class_name(flag_type) + ", not integer");
-  }
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-  const std::string_view stored(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-  return stored == content_hash && sqlite3_column_int64(statement, 1) != 0;
+  Freshness fresh = read_freshness(connection_.get(), path, content_hash);
+  if (fresh.error) report("has_fresh_findings", *fresh.error);
+  return fresh.fresh;
 }
 
 std::vector<Finding> Db::cached_findings(std::string_view path) {
-  std::vector<Finding> findings;
-  if (!connection_) return findings;
+  if (!connection_) return {};
+  store_held_file_meta();
+  StoredFindings stored = read_findings(connection_.get(), path);
+  // A failing step only ends the list here, as it always has.
+  if (stored.error && !stored.error_label.empty()) report(stored.error_label, *stored.error);
+  return std::move(stored.findings);
+}
+
+std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, std::string_view content_hash) {
+  if (!connection_) return std::nullopt;
   store_held_file_meta();
   sqlite3* db = connection_.get();
-  Prepared query = prepare(db, "SELECT json FROM findings WHERE file_path = ?1 ORDER BY rowid");
-  if (!query.statement) {
-    report("cached_findings prepare", query.error);
-    return findings;
+  // One read transaction: both reads see the same committed state, so a write_through
+  // of another process sharing the file lands before both or after both.
+  std::optional<std::vector<Finding>> result;
+  std::string_view label = "has_fresh_findings";
+  const Status error = in_transaction(db, [&]() -> Status {
+    Freshness fresh = read_freshness(db, path, content_hash);
+    if (fresh.error || !fresh.fresh) return fresh.error;
+    StoredFindings stored = read_findings(db, path);
+    if (stored.error) {
+      label = stored.error_label.empty() ? "cached_findings query" : stored.error_label;
+      return stored.error;
+    }
+    result = std::move(stored.findings);
+    return std::nullopt;
+  });
+  if (error) {
+    report(label, *error);
+    return std::nullopt;  // analysed again rather than served from a read that failed
   }
-  sqlite3_stmt* statement = query.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) {
-    report("cached_findings query", *error);
-    return findings;
-  }
-  // A row that is not text or not one whole finding is skipped; a failing step ends the list.
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    if (text == nullptr) continue;
-    const std::string_view json(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-    if (std::optional<Finding> finding = read_finding(json)) findings.push_back(std::move(*finding));
-  }
-  return findings;
+  return result;
 }
 
 void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes) {

@@ -87,6 +87,11 @@ class Db {
   bool has_fresh_findings(std::string_view path, std::string_view content_hash);
   /// The stored findings in insertion order; rows that do not decode are skipped.
   std::vector<Finding> cached_findings(std::string_view path);
+  /// cached_findings when has_fresh_findings holds, else nullopt: both read in one read
+  /// transaction, so that a write of another process sharing the file can never pair
+  /// one text's freshness with another text's findings. A read that fails is reported
+  /// and gives nullopt.
+  std::optional<std::vector<Finding>> fresh_findings(std::string_view path, std::string_view content_hash);
   /// Replaces the file's line hashes (element k is line k), in one transaction.
   void write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes);
 

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstring>
 
+#include "diagnostic.h"
+
 namespace tessaly_service {
 
 namespace {
@@ -333,13 +335,13 @@ LoopExit serve(InputReader& in, OutputWriter& out,
   for (;;) {
     ReadResult read = read_message(in);
     if (std::holds_alternative<EndOfInput>(read)) return {0, {}};
-    if (auto* e = std::get_if<IoError>(&read)) return {1, "tessaly-service: framing error: " + e->message + "\n"};
+    if (auto* e = std::get_if<IoError>(&read)) return {1, diagnostic_line("framing error: " + e->message)};
 
     DispatchOutcome outcome = dispatch_body(std::get<std::string>(read));
     if (std::holds_alternative<NoReply>(outcome)) continue;
     const bool stop = std::holds_alternative<ReplyAndStop>(outcome);
     const std::string& reply = stop ? std::get<ReplyAndStop>(outcome).bytes : std::get<Reply>(outcome).bytes;
-    if (auto e = write_message(out, reply)) return {1, "tessaly-service: write error: " + e->message + "\n"};
+    if (auto e = write_message(out, reply)) return {1, diagnostic_line("write error: " + e->message)};
     if (stop) {
       (void)out.flush();  // a late flush failure changes nothing: the answer is out
       return {0, {}};

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <memory>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "glob.h"
 
@@ -134,11 +136,13 @@ std::string pattern_text(std::string_view relative) {
 /// Opens a directory for listing. Below the root a symbolic link is never followed,
 /// even one that replaced a directory after its parent was listed.
 DirHandle open_directory(const std::string& path, bool follow_link) {
+  const char* name = system_path(path);
+  if (name == nullptr) return nullptr;
   int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
   if (!follow_link) flags |= O_NOFOLLOW;
   int fd;
   do {
-    fd = open(path.c_str(), flags);
+    fd = open(name, flags);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return nullptr;
   DIR* dir = fdopendir(fd);
@@ -204,12 +208,18 @@ std::string uri_to_path(std::string_view uri) {
   return decoded;
 }
 
+const char* system_path(const std::string& path) {
+  return path.find('\0') == std::string::npos ? path.c_str() : nullptr;
+}
+
 std::optional<std::string> read_file(const std::string& path) {
+  const char* name = system_path(path);
+  if (name == nullptr) return std::nullopt;
   // O_NONBLOCK keeps a FIFO without writer from blocking the open; only regular files
   // are read, so that a named pipe or a device cannot stall or flood the service.
   int fd;
   do {
-    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return std::nullopt;
   struct FdCloser {
@@ -247,8 +257,10 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 std::int64_t modification_time(const std::string& path) {
+  const char* name = system_path(path);
+  if (name == nullptr) return 0;
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return 0;
+  if (stat(name, &info) != 0) return 0;
   const std::int64_t seconds = info.st_mtim.tv_sec;
   return seconds < 0 ? 0 : seconds;
 }
@@ -275,6 +287,9 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
   const std::size_t relative_start = root.empty() || root.back() == '/' ? root.size() : root.size() + 1;
 
   std::vector<std::string> pending{root};
+  // Directories already listed, by identity: the walk's end never rests on what a
+  // path happens to name when it is opened.
+  std::set<std::pair<dev_t, ino_t>> listed;
   bool at_root = true;  // the root may itself be a link to the workspace
   while (!pending.empty()) {
     const std::string directory = std::move(pending.back());
@@ -283,6 +298,9 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
     DirHandle dir = open_directory(directory, at_root);
     at_root = false;
     if (!dir) continue;
+    struct stat identity;
+    if (fstat(dirfd(dir.get()), &identity) != 0) continue;
+    if (!listed.emplace(identity.st_dev, identity.st_ino).second) continue;
 
     while (true) {
       const dirent* entry = readdir(dir.get());

@@ -14,12 +14,20 @@ std::string path_to_uri(std::string_view path);
 /// Percent-decodes a file:// URI; any other text is returned unchanged.
 std::string uri_to_path(std::string_view uri);
 
+/// The path as the C string that system calls take, or nullptr when it holds a NUL
+/// byte: the system would read such a path cut at the NUL, naming another file, so a
+/// path with a NUL names no file. Every call that hands a path to the system goes
+/// through here. The pointer lives as long as the string is not changed.
+const char* system_path(const std::string& path);
+
 /// The whole file, or nullopt when it cannot be read (missing, a directory, no permission).
 std::optional<std::string> read_file(const std::string& path);
 /// Modification time in whole seconds since the epoch, following symlinks; 0 when unknown or before 1970.
 std::int64_t modification_time(const std::string& path);
 
 /// Source files below root, depth first, in directory listing order, at most max_files.
+/// Each directory (by device and inode) is listed at most once, so the walk ends on
+/// any tree, whatever its paths resolve to.
 std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
                                         const std::optional<std::string>& exclude, std::uint64_t max_files);
 

@@ -93,10 +93,11 @@ std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string
   // path's other spellings, so its findings are neither served from nor stored in the
   // rows of that path, which therefore always hold the path's own grammar's findings.
   const bool shares_cache = uses_tsx_grammar(uri) == uses_tsx_grammar(path);
-  if (shares_cache && db.has_fresh_findings(path, hash)) {
-    std::vector<Finding> cached = db.cached_findings(path);
-    name_document(cached, uri);
-    return cached;
+  if (shares_cache) {
+    if (std::optional<std::vector<Finding>> cached = db.fresh_findings(path, hash)) {
+      name_document(*cached, uri);
+      return std::move(*cached);
+    }
   }
 
   ++analyses_run;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "diagnostic.h"
 #include "id.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
@@ -975,7 +976,7 @@ TSParser* parser_for(const TSLanguage* language) {
   if (!parser) {
     parser.reset(ts_parser_new());
     if (!ts_parser_set_language(parser.get(), language)) {
-      std::fputs("tessaly-service: grammar rejected by the tree-sitter runtime\n", stderr);
+      write_diagnostic("grammar rejected by the tree-sitter runtime");
       std::abort();
     }
   }

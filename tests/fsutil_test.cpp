@@ -394,6 +394,26 @@ TEST(WalkWorkspace, LimitStopsMidDirectory) {
   EXPECT_EQ(walk_with(tree.root(), "**/*.txt", std::nullopt).size(), 5u);
 }
 
+// A path holding a NUL, cut there by the system, would name another file: it names none.
+TEST(PathsHoldingNul, NameNoFile) {
+  using namespace std::string_literals;
+  TempTree tree;
+  const std::string x = tree.write("x", "zzfx()");
+  tree.write("sub/a.ts");
+  ASSERT_TRUE(read_file(x));
+  ASSERT_NE(modification_time(x), 0);
+  ASSERT_EQ(walk(tree.root()).size(), 1u);
+  EXPECT_EQ(system_path(x), x.c_str());
+
+  for (const std::string& cut : {x + "\0.ts"s, x + "\0"s, "/etc/passwd\0.js"s}) {
+    EXPECT_EQ(system_path(cut), nullptr);
+    EXPECT_FALSE(read_file(cut));
+    EXPECT_EQ(modification_time(cut), 0);
+  }
+  EXPECT_EQ(walk(tree.root() + "\0zz"s), Paths{});
+  EXPECT_EQ(walk(tree.root() + "/sub\0"s), Paths{});
+}
+
 TEST(WalkWorkspace, DeepTreeNeedsNoDeepStack) {
   TempTree tree;
   std::string relative;

@@ -35,6 +35,9 @@ struct ServiceOptions {
   bool close_output = false;
   /// A run that makes no progress for this long is killed (a hang guard, not a timing test).
   std::chrono::seconds stall_limit{120};
+  /// A command that runs the binary, given as its last argument (e.g. setpriv and its
+  /// options, to drop privileges); empty runs the binary itself.
+  std::vector<std::string> launcher;
 };
 
 struct ServiceRun {
@@ -89,6 +92,11 @@ class ServiceProcess {
     int in[2], out[2], err[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) std::abort();
     const std::string& dir = options_.working_dir;
+    // The argument list is built before the fork: the child may only exec it.
+    std::vector<char*> argv;
+    for (std::string& word : options_.launcher) argv.push_back(word.data());
+    argv.push_back(options_.binary.data());
+    argv.push_back(nullptr);
     // fork rather than posix_spawn: a vfork-style child would carry this process's
     // peak memory into the service's own figures.
     pid_ = fork();
@@ -103,8 +111,7 @@ class ServiceProcess {
       sigprocmask(SIG_SETMASK, &none, nullptr);
       if (dup2(in[0], 0) < 0 || dup2(out[1], 1) < 0 || dup2(err[1], 2) < 0) _exit(126);
       if (!dir.empty() && chdir(dir.c_str()) != 0) _exit(126);
-      char* const argv[] = {const_cast<char*>(options_.binary.c_str()), nullptr};
-      execv(argv[0], argv);
+      execv(argv[0], argv.data());
       _exit(127);
     }
     ::close(in[0]);
