@@ -1,5 +1,6 @@
 // Process entry: wires standard input and output to the message loop and owns the
 // one application state for the whole run.
+#include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -8,7 +9,21 @@
 #include "handlers.h"
 #include "rpc.h"
 
+namespace {
+
+/// Hands the heap's free pages back to the system. An editor keeps the service
+/// running for hours, and one large document leaves hundreds of MB of freed tree
+/// nodes behind; without this they stay resident for the rest of the run.
+void give_back_free_memory() { malloc_trim(0); }
+
+}  // namespace
+
 int main() {
+  // Large blocks (message bodies, texts, replies) come from their own mappings and go
+  // back to the system when freed, instead of staying in the heap: by default glibc
+  // raises this threshold to the largest block freed so far.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
   // A client that closes our output must show up as a write error, not kill us.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
@@ -21,7 +36,11 @@ int main() {
   {
     tessaly_service::AppState state;
     const tessaly_service::LoopExit exit = tessaly_service::serve(
-        input, output, [&state](std::string_view body) { return tessaly_service::dispatch(state, body); });
+        input, output, [&state](std::string_view body) {
+          tessaly_service::DispatchOutcome outcome = tessaly_service::dispatch(state, body);
+          give_back_free_memory();  // after every message: what it used is free by now
+          return outcome;
+        });
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends

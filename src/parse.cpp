@@ -179,15 +179,77 @@ using TreePtr = std::unique_ptr<TSTree, TreeDeleter>;
 // (tens of millions of parse operations, minutes of work). Real code, broken or not,
 // stays below 5 operations per byte, so a parse gets 100 operations per byte plus a
 // fixed allowance; past that it is cancelled and the text counts as unparsable.
-// Counting operations, not time, keeps the outcome the same on every machine.
+//
+// Operations alone do not bound the time: after one unclosed bracket in front of
+// many statements, every token rebuilds an ERROR node holding all the tokens
+// skipped so far, so one operation costs time in proportion to the text read. That
+// work shows as blocks: tree-sitter's nodes and stack entries are small, and only
+// such rebuilt nodes (over 128 children) need blocks over 1 KiB. Real code asks for
+// at most 2 bytes of large blocks per byte of text (260 KB in one file of the
+// benchmark corpus), so a parse also gets 64 bytes of large blocks per byte plus
+// 16 MiB, and the time of any parse grows linearly with its text.
+//
+// Counting work, not time, keeps the outcome the same on every machine; each parse
+// has a parser of its own, so the count does not depend on earlier parses either.
+constexpr std::size_t large_block_threshold = 1024;
+constexpr std::uint64_t operations_per_byte = 100;
+constexpr std::uint64_t operations_allowance = 50'000;
+constexpr std::uint64_t large_block_bytes_per_byte = 64;
+constexpr std::uint64_t large_block_allowance = 16 << 20;
+constexpr std::uint64_t operations_per_check = 100;  // the runtime reports progress this often
+
+// Bytes tree-sitter has asked for in large blocks on this thread, ever.
+thread_local std::uint64_t large_block_bytes_requested = 0;
+
+void count_block(std::size_t bytes) {
+  if (bytes > large_block_threshold) large_block_bytes_requested += bytes;
+}
+
+void* checked(void* block, std::size_t bytes) {
+  if (block == nullptr && bytes > 0) {
+    std::fputs("tessaly-service: out of memory in the tree-sitter runtime\n", stderr);
+    std::abort();  // the runtime does not check, as its own allocator does not return
+  }
+  return block;
+}
+
+void* counting_malloc(std::size_t bytes) {
+  count_block(bytes);
+  return checked(std::malloc(bytes), bytes);
+}
+void* counting_calloc(std::size_t count, std::size_t size) {
+  count_block(count * size);
+  return checked(std::calloc(count, size), count * size);
+}
+void* counting_realloc(void* block, std::size_t bytes) {
+  count_block(bytes);
+  return checked(std::realloc(block, bytes), bytes);
+}
+
+/// Routes tree-sitter's allocations through the counters above, once per process.
+/// Blocks it allocated before are plain malloc blocks, which std::free releases.
+void count_tree_sitter_blocks() {
+  static const bool installed = [] {
+    ts_set_allocator(counting_malloc, counting_calloc, counting_realloc, std::free);
+    return true;
+  }();
+  (void)installed;
+}
+
 struct ParseBudget {
-  std::uint64_t checks_left;  // the runtime reports progress once per 100 operations
+  std::uint64_t checks_left;
+  std::uint64_t large_block_bytes_at_start;
+  std::uint64_t large_block_bytes_allowed;
+  std::uint64_t checks_done = 0;
+
+  std::uint64_t large_block_bytes() const { return large_block_bytes_requested - large_block_bytes_at_start; }
 };
 
 bool out_of_budget(TSParseState* state) {
   auto* budget = static_cast<ParseBudget*>(state->payload);
-  if (budget->checks_left == 0) return true;
+  if (budget->checks_left == 0 || budget->large_block_bytes() > budget->large_block_bytes_allowed) return true;
   --budget->checks_left;
+  ++budget->checks_done;
   return false;
 }
 
@@ -201,12 +263,15 @@ const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::u
   return text->data() + offset;
 }
 
-TreePtr parse_within_budget(TSParser* parser, std::string_view text) {
-  ParseBudget budget{text.size() + 500};
+TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* work = nullptr) {
+  count_tree_sitter_blocks();
+  ParseBudget budget{(text.size() * operations_per_byte + operations_allowance) / operations_per_check,
+                     large_block_bytes_requested, text.size() * large_block_bytes_per_byte + large_block_allowance};
   TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
   TSParseOptions options{&budget, out_of_budget};
   TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
   if (!tree) ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
+  if (work != nullptr) *work = ParseWork{budget.checks_done * operations_per_check, budget.large_block_bytes(), tree != nullptr};
   return tree;
 }
 
@@ -967,20 +1032,16 @@ const TSLanguage* language_for(std::string_view uri) {
   return uses_tsx_grammar(uri) ? tsx_grammar().language() : typescript_grammar().language();
 }
 
-/// One parser per grammar and thread, reused: a parse from scratch does not
-/// depend on earlier parses, and creating a parser costs more than a small text.
-TSParser* parser_for(const TSLanguage* language) {
-  thread_local ParserPtr typescript_parser;
-  thread_local ParserPtr tsx_parser;
-  ParserPtr& parser = language == tsx_grammar().language() ? tsx_parser : typescript_parser;
-  if (!parser) {
-    parser.reset(ts_parser_new());
-    if (!ts_parser_set_language(parser.get(), language)) {
-      write_diagnostic("grammar rejected by the tree-sitter runtime");
-      std::abort();
-    }
+/// A new parser for each parse: creating one costs about as much as parsing 20
+/// bytes, and a parser keeps pools and buffers from its last text, which would
+/// make the budget's count depend on what was parsed before.
+ParserPtr new_parser(const TSLanguage* language) {
+  ParserPtr parser(ts_parser_new());
+  if (!ts_parser_set_language(parser.get(), language)) {
+    write_diagnostic("grammar rejected by the tree-sitter runtime");
+    std::abort();
   }
-  return parser.get();
+  return parser;
 }
 
 }  // namespace
@@ -990,6 +1051,14 @@ TSParser* parser_for(const TSLanguage* language) {
 
 TSTree* parse_with_budget(TSParser* parser, std::string_view text) {
   return parse_within_budget(parser, text).release();
+}
+
+ParseWork measure_parse_work(std::string_view uri, std::string_view text) {
+  ParseWork work;
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) return work;
+  const ParserPtr parser = new_parser(language_for(uri));
+  parse_within_budget(parser.get(), text, &work);
+  return work;
 }
 
 bool uses_tsx_grammar(std::string_view uri) {
@@ -1004,7 +1073,8 @@ std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view 
   std::vector<Finding> findings;
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) return findings;  // beyond tree-sitter's offsets
   const TSLanguage* language = language_for(uri);
-  TreePtr tree = parse_within_budget(parser_for(language), text);
+  const ParserPtr parser = new_parser(language);
+  TreePtr tree = parse_within_budget(parser.get(), text);
   if (!tree) return findings;
   const LineIndex index(text);
   Analysis analysis(grammar_of(language), text, index, uri);

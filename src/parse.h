@@ -23,10 +23,23 @@
 
 namespace tessaly_service {
 
-/// Parses the whole text, or gives up (nullptr) once the parse has used its work budget
-/// of 100 operations per byte: runaway error recovery must not wedge the service.
+/// Parses the whole text, or gives up (nullptr) once the parse has used its work budget:
+/// 100 parser operations per byte, and 64 bytes per byte of the large blocks (over
+/// 1 KiB) that error recovery rebuilds, each plus a fixed allowance. Runaway error
+/// recovery must not wedge the service, and parse time grows linearly with the text.
 /// The caller owns the returned tree.
 TSTree* parse_with_budget(TSParser* parser, std::string_view text);
+
+/// The work of one parse, counted as its budget counts it.
+struct ParseWork {
+  std::uint64_t operations = 0;         // parser operations, in steps of 100
+  std::uint64_t large_block_bytes = 0;  // bytes the runtime asked for in blocks over 1 KiB
+  bool finished = false;                // false when the budget ran out and cut the parse off
+};
+
+/// Parses the text as find_audio_findings would for `uri` and tells the work done.
+/// A function of the grammar and the text alone: every run gives the same count.
+ParseWork measure_parse_work(std::string_view uri, std::string_view text);
 
 /// The grammar is tsx when the URI's last path piece ends in ".tsx" or ".jsx",
 /// typescript otherwise. Never fails: an unparsable text yields what its tree holds.

@@ -122,6 +122,45 @@ TEST(ParseRobustness, RunawayErrorRecoveryIsCutOff) {
   EXPECT_EQ(after[0].byte_range, (ByteRange{0, 7}));
 }
 
+// One unclosed parenthesis in front of plain functions: for each later token, error
+// recovery rebuilds an ERROR node holding every token skipped so far, so the work of
+// each operation grows with the text read. The budget counts that work.
+std::string stray_parenthesis_before_functions(std::size_t bytes) {
+  std::string text = "x = (\n";
+  for (int i = 0; text.size() < bytes; ++i) text += "function f" + std::to_string(i) + "(a, b) {\n  return a + b;\n}\n";
+  return text;
+}
+
+TEST(ParseRobustness, ErrorRecoveryWorkIsCountedAndGrowsLinearlyWithTheText) {
+  // Small enough to finish: four times the text is more than ten times the work.
+  const ParseWork small = measure_parse_work(kUri, stray_parenthesis_before_functions(10'000));
+  const ParseWork small_x4 = measure_parse_work(kUri, stray_parenthesis_before_functions(40'000));
+  ASSERT_TRUE(small.finished);
+  ASSERT_TRUE(small_x4.finished);
+  EXPECT_GT(small.large_block_bytes, 0u);
+  EXPECT_GT(small_x4.large_block_bytes, 10 * small.large_block_bytes);
+
+  // Large texts run out of budget, and the work done is at most proportional to the text.
+  const ParseWork large = measure_parse_work(kUri, stray_parenthesis_before_functions(300'000));
+  const ParseWork large_x4 = measure_parse_work(kUri, stray_parenthesis_before_functions(1'200'000));
+  EXPECT_FALSE(large.finished);
+  EXPECT_FALSE(large_x4.finished);
+  EXPECT_LE(large_x4.large_block_bytes, 4 * large.large_block_bytes);
+  EXPECT_LE(large_x4.operations, 4 * large.operations);
+
+  // The count is a function of the text, whatever was parsed before.
+  const ParseWork again = measure_parse_work(kUri, stray_parenthesis_before_functions(300'000));
+  EXPECT_EQ(again.large_block_bytes, large.large_block_bytes);
+  EXPECT_EQ(again.operations, large.operations);
+  EXPECT_TRUE(find_audio_findings(kUri, stray_parenthesis_before_functions(1'200'000) + "zzfx(1)").empty());
+
+  // Valid code of the same size stays far inside the budget.
+  std::string valid = stray_parenthesis_before_functions(1'200'000).substr(6);
+  const ParseWork plain = measure_parse_work(kUri, valid);
+  EXPECT_TRUE(plain.finished);
+  EXPECT_LT(plain.large_block_bytes, valid.size());
+}
+
 TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
   for (const char* text : {"play('a.wav", "play(\"a.wav", "play(`a.wav", "new Wad('a.wav", "play('é", "play('😀",
                            "f(\"", "f('", "f(`", "'", "`", "play('a.wav\\"}) {

@@ -12,7 +12,7 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import {
-  CACHE_FILE, INITIALIZED, peakRssKiB, quote, rows, scratch, sqlite, start, tamperParams, unprivileged,
+  CACHE_FILE, INITIALIZED, peakRssKiB, quote, rows, rssKiB, scratch, sqlite, start, tamperParams, unprivileged,
 } from './helpers.mjs';
 
 const MiB = 1024 * 1024;
@@ -285,6 +285,38 @@ describe('the cache file changed between runs', () => {
   }
 });
 
+/** Plain functions, about `bytes` of them, each with a ZzFX call unless `sounds` is false. */
+function functions(bytes, { sounds = true } = {}) {
+  const out = [];
+  let size = 0;
+  for (let i = 0; size < bytes; i++) {
+    const call = sounds ? `zzfx(${i % 10}, a, b)` : `log(${i % 10}, a, b)`;
+    const f = `function play${i}(a, b) {\n  ${call};\n  return a + b;\n}\n`;
+    out.push(f);
+    size += f.length;
+  }
+  return out.join('');
+}
+
+describe('pathological texts', () => {
+  // One stray parenthesis in front of a large file: each later token makes error
+  // recovery rebuild an ERROR node holding everything skipped so far.
+  test('a stray parenthesis in front of 1.2 MB of functions is answered, and always the same way', async (t) => {
+    const service = start(t);
+    const text = `x = (\n${functions(1_200_000)}`;
+    const first = await service.parse({ uri: 'file:///w/stray-paren-1.js', text });
+    // The parse runs out of its work budget: the text counts as unparsable.
+    assert.deepEqual(first.findings, []);
+    const again = await service.parse({ uri: 'file:///w/stray-paren-2.js', text });
+    assert.deepEqual(again.findings, []);
+    // The same functions without the parenthesis are parsed in full.
+    const valid = await service.parse({ uri: 'file:///w/valid.js', text: functions(1_200_000) });
+    assert.ok(valid.findings.length > 10_000, `${valid.findings.length} findings`);
+    assert.ok(valid.findings.every((f) => f.kind === 'zzfx.call'));
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+  });
+});
+
 // Closed output and endless headers are covered by the transport's own process tests.
 describe('memory stays bounded', () => {
   test('a text that fills the 64 MiB body limit is answered', async (t) => {
@@ -308,6 +340,24 @@ describe('memory stays bounded', () => {
       [['zzfx.call', { character: 0, line: 1 }, filler + 5]]);
     // The body, its decoded text and a working copy or two: a small multiple of the body, not more.
     assert.ok(peak - baseline < 4 * BODY_LIMIT / MiB, `peak RSS grew by ${(peak - baseline).toFixed(0)} MiB`);
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+  });
+
+  test('memory that a large document used goes back to the system', async (t) => {
+    const service = start(t);
+    await service.parse({ uri: 'file:///w/warm-up.js', text: 'zzfx(1)' });
+    const idle = rssKiB(service.pid) / 1024;
+    // About 9 MB of code, as large as the largest file in the benchmark corpus. It has
+    // one finding only: the in-memory cache keeps what it stores, and that is not the point here.
+    const text = `${functions(9_000_000, { sounds: false })}zzfx(1)\n`;
+    const { findings } = await service.parse({ uri: 'file:///w/large.js', text });
+    assert.equal(findings.length, 1);
+    const peak = peakRssKiB(service.pid) / 1024;
+    await service.parse({ uri: 'file:///w/small.js', text: 'zzfx(2)' });
+    const after = rssKiB(service.pid) / 1024;
+    t.diagnostic(`RSS ${idle.toFixed(0)} MiB idle, ${peak.toFixed(0)} MiB at the peak, ${after.toFixed(0)} MiB after`);
+    assert.ok(peak - idle > 100, 'the document should have needed memory');
+    assert.ok(after - idle < 30, `RSS after the large document is ${(after - idle).toFixed(0)} MiB above idle`);
     assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
   });
 });

@@ -59,8 +59,17 @@ export function tamperParams(db, path, params) {
 
 /** Peak resident set size of a running process in KiB (VmHWM), or null once it is gone. */
 export function peakRssKiB(pid) {
+  return statusKiB(pid, 'VmHWM');
+}
+
+/** Resident set size of a running process in KiB (VmRSS), or null once it is gone. */
+export function rssKiB(pid) {
+  return statusKiB(pid, 'VmRSS');
+}
+
+function statusKiB(pid, field) {
   try {
-    const match = /^VmHWM:\s+(\d+) kB$/m.exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
+    const match = new RegExp(`^${field}:\\s+(\\d+) kB$`, 'm').exec(readFileSync(`/proc/${pid}/status`, 'utf8'));
     return match ? Number(match[1]) : null;
   } catch {
     return null;
