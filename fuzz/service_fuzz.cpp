@@ -22,6 +22,8 @@
 // inside <tree>/s/1, which is emptied and rebuilt for every input. The tree is
 // removed at exit; trees left by a crashed run are removed by the next run.
 #include <dirent.h>
+#include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -91,7 +93,11 @@ struct Tree {
 
 Tree* tree = nullptr;
 
+int real_stderr_for_fail();
+
 [[noreturn]] void fail(const char* what) {
+  const int fd = real_stderr_for_fail();
+  if (fd >= 0) dup2(fd, STDERR_FILENO);  // libFuzzer's crash report must not be captured
   std::fprintf(stderr, "service_fuzz: %s\n", what);
   std::abort();
 }
@@ -445,28 +451,47 @@ std::vector<ScanMatch> walk_expectation(const std::string& root, const ScanParam
 
 std::string match_key(const ScanMatch& m) { return m.uri + '\0' + m.content_hash + (m.has_candidate ? "1" : "0"); }
 
-/// The service's stderr, captured per input; its lines are checked, then dropped.
+/// The real standard error while a capture holds fd 2; -1 otherwise.
+int real_stderr = -1;
+
+/// Everything written to fd 2 while the service runs (its diagnostics), captured so
+/// that its lines can be checked, then dropped. Sanitizer reports go elsewhere (see
+/// report_to_real_stderr); libFuzzer's own messages do with -close_fd_mask=2.
 struct StderrCapture {
-  char* text = nullptr;
-  std::size_t size = 0;
-  FILE* saved = nullptr;
-  FILE* stream = nullptr;
+  int file = -1;
   StderrCapture() {
-    stream = open_memstream(&text, &size);
-    if (stream == nullptr) fail("open_memstream failed");
-    saved = stderr;
-    stderr = stream;
+    file = memfd_create("service-stderr", MFD_CLOEXEC);
+    real_stderr = dup(STDERR_FILENO);
+    if (file < 0 || real_stderr < 0 || dup2(file, STDERR_FILENO) < 0) fail("cannot capture stderr");
   }
   ~StderrCapture() {
-    stderr = saved;
-    std::fclose(stream);
-    std::free(text);
+    dup2(real_stderr, STDERR_FILENO);
+    close(real_stderr);
+    real_stderr = -1;
+    close(file);
   }
-  std::string_view contents() {
-    std::fflush(stream);
-    return {text, size};
+  std::string contents() const {
+    std::string text;
+    char buffer[4096];
+    ssize_t got;
+    for (off_t at = 0; (got = pread(file, buffer, sizeof buffer, at)) > 0; at += got) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    }
+    return text;
   }
 };
+
+int real_stderr_for_fail() { return real_stderr; }
+
+/// Sanitizer reports from inside a request must not land in the capture.
+void report_to_real_stderr() {
+  struct stat err, null;
+  if (fstat(STDERR_FILENO, &err) == 0 && stat("/dev/null", &null) == 0 && S_ISCHR(err.st_mode) &&
+      err.st_rdev == null.st_rdev) {
+    return;  // -close_fd_mask=2: libFuzzer has already moved them to its own copy
+  }
+  __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::uintptr_t>(dup(STDERR_FILENO))));
+}
 
 struct Checker {
   const std::vector<Request>& requests;
@@ -690,7 +715,10 @@ std::vector<Request> build_requests(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (tree == nullptr) build_tree();
+  if (tree == nullptr) {
+    report_to_real_stderr();
+    build_tree();
+  }
   rebuild_store();
   FuzzedDataProvider in(data, size);
   const std::vector<Request> requests = build_requests(in);
@@ -711,12 +739,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Checker checker{requests, state};
       const LoopExit exit = serve(reader, writer, std::ref(checker));
       if (exit.status != 0 || !exit.diagnostic.empty()) fail("the loop did not end cleanly");
-      if (print) std::fprintf(diagnostics.saved, "received:\n%s\n", output.c_str());
+      if (print) dprintf(real_stderr, "received:\n%s\n", output.c_str());
       if (checker.next != requests.size()) fail("a message was never read");
       if (output != checker.expected_output) fail("the written stream is not the replies, framed");
     }
-    std::string_view lines = diagnostics.contents();
-    if (print) std::fprintf(diagnostics.saved, "diagnostics:\n%.*s\n", static_cast<int>(lines.size()), lines.data());
+    const std::string captured = diagnostics.contents();
+    if (print) dprintf(real_stderr, "diagnostics:\n%s\n", captured.c_str());
+    std::string_view lines = captured;
     while (!lines.empty()) {
       const std::size_t end = lines.find('\n');
       if (end == std::string_view::npos) fail("a diagnostic without its line feed");
