@@ -6,9 +6,9 @@
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, relative, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 
-import { startService } from './index.mjs';
+import { pathToUri, startService, uriToPath } from './index.mjs';
 
 const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth', 'tone.synth'];
@@ -21,18 +21,6 @@ function parseArguments(argv) {
     else options.folder = resolve(argv[i]);
   }
   return options;
-}
-
-// The service names walked files "file:///" + path without percent-encoding
-// and reads URIs back by percent-decoding; do the same to find the file.
-function uriToPath(uri) {
-  if (!uri.startsWith('file://')) return uri;
-  const rest = uri.slice('file://'.length);
-  try {
-    return decodeURIComponent(rest.replace(/%(?![0-9A-Fa-f]{2})/g, '%25'));
-  } catch {
-    return rest;
-  }
 }
 
 // Positions are zero-based lines and UTF-16 characters, which is exactly how
@@ -157,7 +145,7 @@ async function main() {
   const storage = join(scratch, '.tessaly-cache');
   const service = startService({ binary: options.binary, onStderr: (line) => console.error(`  [service] ${line}`) });
   try {
-    const init = await service.initialize({ workspaceRoot: pathToFileURL(options.folder).href, storageUri: storage });
+    const init = await service.initialize({ workspaceRoot: pathToUri(options.folder), storageUri: storage });
     console.log(`tessaly-service ${init.version}`);
     console.log(`workspace  ${options.folder}`);
     const cacheNote = init.degraded ? 'unusable, the service fell back to memory' : 'temporary, removed at the end';

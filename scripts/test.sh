@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the release build, the
-# same suite under AddressSanitizer + UndefinedBehaviorSanitizer, and a short run
-# of every fuzz target.
+# Installs what is missing, builds, and runs every test: the release build with
+# the npm package made from it, the same suite under AddressSanitizer +
+# UndefinedBehaviorSanitizer, and a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/setup.sh
 
-echo "== release build and tests"
+echo "== release build, npm package and tests"
 BUILD_DIR=build scripts/build.sh
+# The package tests install this tarball the way a user would.
+scripts/package.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== ASan+UBSan build and tests"

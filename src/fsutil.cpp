@@ -92,6 +92,11 @@ int hex_value(char c) {
   return -1;
 }
 
+/// True when text[at] is a "%" followed by two hex digits: what uri_to_path decodes.
+bool starts_percent_escape(std::string_view text, std::size_t at) {
+  return text[at] == '%' && at + 2 < text.size() && hex_value(text[at + 1]) >= 0 && hex_value(text[at + 2]) >= 0;
+}
+
 // --- the walk ----------------------------------------------------------------------
 
 struct DirCloser {
@@ -181,7 +186,13 @@ std::string path_to_uri(std::string_view path) {
   std::string_view rest = text;
   if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
   std::string uri = "file:///";
-  uri.append(rest);
+  uri.reserve(uri.size() + rest.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    uri += rest[i];
+    // Written bare, "100%25 done.js" would decode to "100% done.js", another file:
+    // a "%" that uri_to_path would decode is escaped itself. Every other byte stays as it is.
+    if (starts_percent_escape(rest, i)) uri += "25";
+  }
   return uri;
 }
 
@@ -192,14 +203,10 @@ std::string uri_to_path(std::string_view uri) {
   std::string decoded;
   decoded.reserve(rest.size());
   for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == '%' && i + 2 < rest.size()) {
-      const int high = hex_value(rest[i + 1]);
-      const int low = hex_value(rest[i + 2]);
-      if (high >= 0 && low >= 0) {
-        decoded += static_cast<char>(high * 16 + low);
-        i += 2;
-        continue;
-      }
+    if (starts_percent_escape(rest, i)) {
+      decoded += static_cast<char>(hex_value(rest[i + 1]) * 16 + hex_value(rest[i + 2]));
+      i += 2;
+      continue;
     }
     decoded += rest[i];
   }

@@ -10,6 +10,8 @@
 namespace tessaly_service {
 
 /// "file:///" + the path (invalid UTF-8 replaced, backslashes turned to slashes, one leading slash dropped).
+/// Nothing is percent-encoded, except that a "%" followed by two hex digits is written "%25", so that
+/// uri_to_path gives such a name back instead of decoding it.
 std::string path_to_uri(std::string_view path);
 /// Percent-decodes a file:// URI; any other text is returned unchanged.
 std::string uri_to_path(std::string_view uri);

@@ -36,6 +36,12 @@ TEST(PathToUri, Table) {
       {"//srv/x", "file:////srv/x"},
       {"/a\xFF", "file:///a\xEF\xBF\xBD"},
       {"/100%/#x?y", "file:///100%/#x?y"},  // nothing is percent-encoded
+      // ...but a "%" that uri_to_path would decode, so that the URI names this file and not "100% done.js".
+      {"/100%25 done.js", "file:///100%2525 done.js"},
+      {"/%41%e2%82%AC", "file:///%2541%25e2%2582%25AC"},
+      {"/%%41", "file:///%%2541"},          // the first "%" is followed by "%4"
+      {"/a%4g%2", "file:///a%4g%2"},        // not two hex digits, or not two bytes left
+      {"\\\\%41", "file:////%2541"},      // backslashes are slashes before the check
       {"/\xE2\x82\xAC.ts", "file:///\xE2\x82\xAC.ts"},
       // Each maximal ill-formed prefix becomes one U+FFFD: a truncated three-byte
       // sequence is one, a lead byte followed by a byte it cannot take is one each.
@@ -78,7 +84,8 @@ TEST(UriToPath, Table) {
 TEST(UriToPath, InvertsPathToUriForPlainAbsolutePaths) {
   // The scan keys a walked file by uri_to_path(path_to_uri(path)); a parse of the same
   // file by the client's URI, which may percent-encode.
-  const char* paths[] = {"/home/u/a.ts", "/w/a b/\xE2\x82\xAC.ts", "/x/100%.ts", "/a?b#c.js", "/"};
+  const char* paths[] = {"/home/u/a.ts",        "/w/a b/\xE2\x82\xAC.ts", "/x/100%.ts", "/a?b#c.js", "/",
+                         "/x/100%25 done.js",   "/%2541",                  "/%%41%2",    "/a%ff",     "/%E2%82%AC"};
   for (const char* path : paths) EXPECT_EQ(uri_to_path(path_to_uri(path)), path) << path;
   EXPECT_EQ(uri_to_path("file:///w/a%20b/%E2%82%AC.ts"), "/w/a b/\xE2\x82\xAC.ts");
 }

@@ -172,6 +172,30 @@ TEST_F(ScanService, PatternsAndLimits) {
   EXPECT_NE(one.find("\"uri\":"), std::string::npos) << one;
 }
 
+TEST_F(ScanService, AFileNamedLikeAPercentEscapeKeepsItsOwnUriAndCacheRows) {
+  // "100%25 done.js" written bare into a URI would decode to "100% done.js", the other file.
+  const std::string escaped = tree.write("w/100%25 done.js", kAudioText);
+  const std::string bare = tree.write("w/100% done.js", "let quiet;");
+  initialize();
+
+  const std::string escaped_uri = "file://" + root() + "/100%2525 done.js";
+  const std::string bare_uri = "file://" + root() + "/100% done.js";
+  const std::string inventory = scan();
+  EXPECT_NE(inventory.find(match(escaped_uri, kAudioText, true)), std::string::npos) << inventory;
+  EXPECT_NE(inventory.find(match(bare_uri, "let quiet;", false)), std::string::npos) << inventory;
+  EXPECT_EQ(rows(db_path(), "SELECT path, size FROM files ORDER BY path"),
+            (std::vector<std::string>{bare + "|10", escaped + "|" + std::to_string(sizeof kAudioText - 1)}));
+
+  // A parse by the URI of the scan reaches the same file: its metadata is fresh, its findings are its own.
+  const std::string findings = parse(escaped_uri, kAudioText);
+  EXPECT_NE(findings.find("zzfx.call"), std::string::npos) << findings;
+  EXPECT_EQ(parse(bare_uri, "let quiet;"), R"({"findings":[],"uri":)" + json_text(bare_uri) + "}");
+  EXPECT_EQ(rows(db_path(), "SELECT DISTINCT file_path FROM findings"), (std::vector<std::string>{escaped}));
+  // Each analysis is recorded on its own file's row, and no third row appeared.
+  EXPECT_EQ(rows(db_path(), "SELECT path, has_findings FROM files ORDER BY path"),
+            (std::vector<std::string>{bare + "|1", escaped + "|1"}));
+}
+
 TEST_F(ScanService, CandidatesAreReadFromTheirPathsAndReportedAsSent) {
   const std::string spaced = tree.write("w/a b.ts", kAudioText);
   const std::string plain = tree.write("w/plain.js", "let x;");

@@ -1,0 +1,19 @@
+'use strict';
+// The package's CommonJS entry. index.mjs hands the same objects to ES
+// modules, so both share one implementation and one state. A new module goes
+// in lib/ as a .js file with its .d.ts beside it, and its exports are listed
+// here, in index.mjs and in index.d.ts.
+
+const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js');
+const { ResponseError, ServiceError } = require('./lib/errors.js');
+const { pathToUri, uriToPath } = require('./lib/uri.js');
+
+module.exports = {
+  DEFAULT_BINARY,
+  ResponseError,
+  ServiceError,
+  TessalyClient,
+  pathToUri,
+  startService,
+  uriToPath,
+};
