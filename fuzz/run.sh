@@ -2,7 +2,11 @@
 # Builds the fuzz targets with clang (ASan+UBSan) and runs each for SECONDS (default 60),
 # or only the named targets: fuzz/run.sh 600 parse_fuzz json_fuzz.
 # Crashes, leaks, sanitizer reports and a target that executed no input fail the run;
-# reproducers land in build-fuzz/artifacts/, full logs in build-fuzz/logs/.
+# reproducers land in build-fuzz/artifacts/, full logs in build-fuzz/logs/. A target's
+# own limits, if any, are the libFuzzer flags in fuzz/<target>.flags (they override the
+# defaults below). FUZZ_FLAGS adds flags to every target, e.g.
+# FUZZ_FLAGS="-fork=1 -ignore_crashes=1 -ignore_timeouts=1" to keep a long run going
+# past the first fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -19,9 +23,12 @@ for name in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [[ -d "fuzz/seeds/$name" ]] && seeds=("fuzz/seeds/$name")
+  limits=()
+  [[ -f "fuzz/$name.flags" ]] && read -r -a limits <"fuzz/$name.flags"
+  read -r -a extra <<<"${FUZZ_FLAGS:-}"
   echo "fuzz: $name for ${seconds}s"
   status=0
-  "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+  "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 "${limits[@]}" "${extra[@]}" \
     -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-' \

@@ -1,6 +1,7 @@
 #include "handlers.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "fsutil.h"
 #include "hash.h"
@@ -65,13 +66,43 @@ ScanResult AppState::handle_scan(ScanParams params) {
   return result;
 }
 
+namespace {
+
+/// Variable references name the document by the URI it was analysed under. Cached
+/// findings may come from another spelling of the same path ("file:///a%20b.ts",
+/// "/a b.ts"): they must read as if analysed under this one.
+void name_document(std::vector<Finding>& findings, std::string_view uri) {
+  for (Finding& finding : findings) {
+    std::visit(
+        [uri](auto& payload) {
+          if constexpr (requires { payload.var_ref; }) {
+            if (payload.var_ref && payload.var_ref->def_uri) payload.var_ref->def_uri = std::string(uri);
+          }
+        },
+        finding.payload);
+  }
+}
+
+}  // namespace
+
 std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string_view text) {
   const std::string path = uri_to_path(uri);
   std::string hash = content_hash(text);
-  if (std::optional<std::vector<Finding>> cached = db.fresh_findings(path, hash)) return std::move(*cached);
+  // The grammar follows the URI's own ending, the cache key the decoded path. A URI
+  // that hides the path's ending ("a.ts%78" for a.tsx) gets another grammar than the
+  // path's other spellings, so its findings are neither served from nor stored in the
+  // rows of that path, which therefore always hold the path's own grammar's findings.
+  const bool shares_cache = uses_tsx_grammar(uri) == uses_tsx_grammar(path);
+  if (shares_cache) {
+    if (std::optional<std::vector<Finding>> cached = db.fresh_findings(path, hash)) {
+      name_document(*cached, uri);
+      return std::move(*cached);
+    }
+  }
 
   ++analyses_run;
   std::vector<Finding> findings = find_audio_findings(uri, text);
+  if (!shares_cache) return findings;
   FileMeta meta;
   meta.content_hash = std::move(hash);
   meta.mtime = modification_time(path);
