@@ -13,8 +13,6 @@
 #include <string_view>
 #include <variant>
 
-#include "rpc.h"
-
 namespace tessaly_service {
 
 /// The largest accepted Content-Length, in bytes (64 MiB).
@@ -94,6 +92,17 @@ class OutputWriter {
 /// Writes "Content-Length: N\r\n\r\n", the body, and flushes. The first failing
 /// step ends the call with its error; nothing is retried.
 std::optional<IoError> write_message(OutputWriter& out, std::string_view body);
+
+/// What the dispatcher answers for one body: a reply to write, nothing, or a reply
+/// to write before the loop stops.
+struct Reply {
+  std::string bytes;
+};
+struct NoReply {};
+struct ReplyAndStop {
+  std::string bytes;
+};
+using DispatchOutcome = std::variant<Reply, NoReply, ReplyAndStop>;
 
 /// How the loop ended: the exit status and, after a transport error, the line
 /// (with its line feed) that belongs on standard error.

@@ -9,19 +9,11 @@
 #include <string_view>
 #include <variant>
 
+#include "framing.h"
 #include "handlers.h"
 #include "json.h"
 
 namespace tessaly_service {
-
-struct Reply {
-  std::string bytes;
-};
-struct NoReply {};
-struct ReplyAndStop {
-  std::string bytes;
-};
-using DispatchOutcome = std::variant<Reply, NoReply, ReplyAndStop>;
 
 /// Decodes, routes and answers one body. Never fails, whatever the input.
 DispatchOutcome dispatch(AppState& state, std::string_view body);
