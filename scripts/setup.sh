@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing tessaly-service needs on a Debian machine,
 # then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
-# JSON-RPC client).
+# JSON-RPC client, ZzFX and a WAV writer for the client, playwright-core for the page tests).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
@@ -12,7 +12,9 @@ cd "$(dirname "$0")/.."
 # util-linux (setpriv): run as root, the end-to-end tests start the service as nobody.
 # rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
 # benchmarks race it).
-packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
+# sox and chromium: the report tests measure the rendered WAV files and open the page
+# (the demo itself needs neither).
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev sox chromium)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(b3sum linux-perf time)
 fi
