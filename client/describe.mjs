@@ -1,7 +1,7 @@
 // One line of plain text about a finding, for the demo's table and the
 // report page: what it plays, or where its data is.
 
-import { lineStarts, squeeze, textOfRange } from './source-text.mjs';
+import { lineStarts, squeeze, textOfRange } from './lib/source-text.js';
 
 /** A document as the descriptions read it; `starts` are its `lineStarts`. */
 export function sourceFile(text) {

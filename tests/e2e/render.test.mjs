@@ -8,7 +8,8 @@ import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { DEFAULT_SEED, renderZzfx, seededRandom } from '../../client/render.mjs';
+import { DEFAULT_SEED, renderZzfx } from '../../client/index.mjs';
+import { seededRandom } from '../../client/lib/render.js';
 import { scratch, start } from './helpers.mjs';
 
 const require = createRequire(import.meta.url);

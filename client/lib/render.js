@@ -1,23 +1,17 @@
+'use strict';
 // Turns a "zzfx.call" finding into sound with the zzfx package's own sample
 // builder, and the samples into the bytes of a WAV file.
 
-import { createRequire } from 'node:module';
-import { pathToFileURL } from 'node:url';
-
-import { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } from './zzfx-params.mjs';
-
-export { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams };
-
-// require() honours NODE_PATH, which ESM imports do not, so the packages are
-// found wherever they were installed.
-const require = createRequire(import.meta.url);
+const { pathToFileURL } = require('node:url');
 const { WaveFile } = require('wavefile');
 
+const { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } = require('./zzfx-params.js');
+
 /** The seed used when the caller gives none: the same finding always gives the same bytes. */
-export const DEFAULT_SEED = 0x5eed;
+const DEFAULT_SEED = 0x5eed;
 
 /** Sounds longer than this are refused rather than built: a typo like sustain 1e9 would take all memory. */
-export const MAX_SECONDS = 60;
+const MAX_SECONDS = 60;
 
 let zzfxLoad = null;
 
@@ -26,8 +20,9 @@ let zzfxLoad = null;
  * lacks; a bare stand-in is there only while the module loads, since the
  * sample builder never touches it.
  */
-export function loadZzfx() {
+function loadZzfx() {
   zzfxLoad ??= (async () => {
+    // The package is an ES module; require.resolve honours NODE_PATH, import() would not.
     const url = pathToFileURL(require.resolve('zzfx')).href;
     const hadAudioContext = 'AudioContext' in globalThis;
     if (!hadAudioContext) globalThis.AudioContext = class AudioContextStandIn {};
@@ -41,7 +36,7 @@ export function loadZzfx() {
 }
 
 /** A small deterministic generator of numbers in [0, 1) (mulberry32). */
-export function seededRandom(seed) {
+function seededRandom(seed) {
   let state = seed >>> 0;
   return () => {
     state = (state + 0x6d2b79f5) >>> 0;
@@ -57,7 +52,7 @@ export function seededRandom(seed) {
  * randomises the pitch of every sound it builds; the builder is synchronous,
  * so no other code can see the swapped generator.
  */
-export function withSeededRandom(seed, build) {
+function withSeededRandom(seed, build) {
   const original = Math.random;
   Math.random = seededRandom(seed);
   try {
@@ -76,7 +71,7 @@ function expectedLength(params, sampleRate) {
 }
 
 /** The bytes of a mono 16-bit PCM WAV file of `samples` (floats, full scale ±1, clipped beyond). */
-export function encodeWav(samples, sampleRate) {
+function encodeWav(samples, sampleRate) {
   const pcm = new Int16Array(samples.length);
   for (let i = 0; i < samples.length; i++) pcm[i] = Math.round(Math.max(-1, Math.min(1, samples[i])) * 32767);
   const wav = new WaveFile();
@@ -93,12 +88,12 @@ export function encodeWav(samples, sampleRate) {
  * the same for the same finding, text and seed. Rejects with a ZzfxRenderError
  * whose message names the expression that cannot be read, or says why the
  * sound cannot be built.
- * @param {import('./index.mjs').Finding} finding
+ * @param {import('./protocol.js').Finding} finding
  * @param {string} text
  * @param {{ seed?: number }} [options]
  * @returns {Promise<{ params: (number | undefined)[], sampleRate: number, samples: Float64Array, wav: Uint8Array }>}
  */
-export async function renderZzfx(finding, text, options = {}) {
+async function renderZzfx(finding, text, options = {}) {
   const params = readZzfxParams(finding, text);
   const zzfx = await loadZzfx();
   const sampleRate = zzfx.sampleRate;
@@ -111,3 +106,16 @@ export async function renderZzfx(finding, text, options = {}) {
   if (samples.length === 0) throw new ZzfxRenderError('its parameters give a sound with no samples');
   return { params, sampleRate, samples, wav: encodeWav(samples, sampleRate) };
 }
+
+module.exports = {
+  DEFAULT_SEED,
+  MAX_SECONDS,
+  ZZFX_PARAM_NAMES,
+  ZzfxRenderError,
+  encodeWav,
+  loadZzfx,
+  readZzfxParams,
+  renderZzfx,
+  seededRandom,
+  withSeededRandom,
+};

@@ -1,3 +1,4 @@
+'use strict';
 // Reads the positional parameter list of a "zzfx.call" finding from the
 // document text. The service's `params` cannot serve: it drops holes and
 // arguments that are not number literals, which shifts every later value to a
@@ -8,17 +9,17 @@
 // ZzFX's defaults, and any other expression makes the call unrenderable with
 // an error that names it.
 
-import { lineStarts, squeeze, textOfRange } from './source-text.mjs';
+const { lineStarts, squeeze, textOfRange } = require('./source-text.js');
 
 /** ZzFX's parameters in the order in which zzfx() reads them. */
-export const ZZFX_PARAM_NAMES = Object.freeze([
+const ZZFX_PARAM_NAMES = Object.freeze([
   'volume', 'randomness', 'frequency', 'attack', 'sustain', 'release', 'shape', 'shapeCurve',
   'slide', 'deltaSlide', 'pitchJump', 'pitchJumpTime', 'repeatTime', 'noise', 'modulation',
   'bitCrush', 'delay', 'sustainVolume', 'decay', 'tremolo', 'filter',
 ]);
 
 /** Why a finding cannot be turned into sound; the message names the expression at fault. */
-export class ZzfxRenderError extends Error {
+class ZzfxRenderError extends Error {
   constructor(message) {
     super(message);
     this.name = 'ZzfxRenderError';
@@ -195,11 +196,11 @@ function pushArray(params, source, name) {
  * Returns the list as zzfx() would receive it, `undefined` where ZzFX uses
  * its default. Throws ZzfxRenderError when a position holds anything but a
  * number literal or a default, or when a variable's value is not known.
- * @param {import('./index.mjs').Finding} finding
+ * @param {import('./protocol.js').Finding} finding
  * @param {string} text
  * @returns {(number | undefined)[]}
  */
-export function readZzfxParams(finding, text) {
+function readZzfxParams(finding, text) {
   if (finding.kind !== 'zzfx.call') throw new ZzfxRenderError(`a "${finding.kind}" finding is not a zzfx call`);
   const starts = lineStarts(text);
   const argText = textOfRange(text, finding.payload.argRange, starts);
@@ -234,3 +235,9 @@ export function readZzfxParams(finding, text) {
   }
   return params;
 }
+
+module.exports = {
+  ZZFX_PARAM_NAMES,
+  ZzfxRenderError,
+  readZzfxParams,
+};
