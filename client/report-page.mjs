@@ -209,7 +209,7 @@ audio { height: 2rem; width: 18rem; max-width: 100%; }
 .facts { color: var(--muted); font-size: .75rem; }
 .params { grid-column: 1 / -1; display: flex; flex-wrap: wrap; gap: .2rem .9rem; color: var(--muted); font-size: .75rem; }
 .params i { font-style: normal; color: var(--ink); opacity: .75; }
-.setting { display: grid; grid-template-columns: 4.5rem minmax(0, 1fr); gap: .6rem; align-items: start; }
+.setting { display: grid; grid-template-columns: minmax(4.5rem, max-content) minmax(0, 1fr); gap: .6rem; align-items: start; }
 .setting .label { color: var(--muted); font-size: .8rem; padding-top: .35rem; }
 .setting pre.code { margin: 0; }
 .note { color: var(--muted); font-size: .85rem; font-style: italic; }

@@ -16,8 +16,8 @@ import { waveformPath } from './waveform.mjs';
 const require = createRequire(import.meta.url);
 
 const SONG_REASON = 'ZzFXM songs need the ZzFXM renderer, which is not published as a maintained npm package.';
-const TONE_NOTE = 'Not played here: Tone.js synths need the Tone.js library and a browser\'s audio engine.';
-const WAD_NOTE = 'Not played here: Wad synths need the Wad library and a browser\'s audio engine.';
+const TONE_NOTE = 'Shown, not played: playing it takes Tone.js in a browser.';
+const WAD_NOTE = 'Shown, not played: playing it takes Wad in a browser.';
 
 /** Longest source text shown for one finding, in characters. */
 const MAX_CODE = 600;
@@ -134,15 +134,13 @@ export async function writeReport({ folder, workspace, files, version = '', seed
           break;
         }
         case 'wad.synth':
-          entry.code = undefined;
-          entry.settings = [{ label: 'settings', code: code(sourceOf(source, p.argRange)) }, ...variableSetting(source, p.varRef)];
+          // The constructor call holds the settings, or names the variable whose initializer is shown.
+          entry.settings = variableSetting(source, p.varRef);
           entry.note = WAD_NOTE;
           break;
         case 'tone.synth':
-          entry.settings = [
-            { label: 'synth', code: p.voiceType ? `${p.synthType} of ${p.voiceType}` : p.synthType },
-            ...variableSetting(source, p.varRef),
-          ];
+          // The chain shows the synth's options; a note given through a variable is shown too.
+          entry.settings = variableSetting(source, p.varRef);
           entry.note = TONE_NOTE;
           break;
         default:
