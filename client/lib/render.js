@@ -102,7 +102,9 @@ async function renderZzfx(finding, text, options = {}) {
   if (length > MAX_SECONDS * sampleRate) {
     throw new ZzfxRenderError(`its parameters give a sound of ${(length / sampleRate).toFixed(0)} s, longer than the ${MAX_SECONDS} s rendered`);
   }
-  const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => zzfx.buildSamples(...params)));
+  // zzfx() ignores arguments past its last parameter; passing a long list would overflow the stack.
+  const used = params.slice(0, ZZFX_PARAM_NAMES.length);
+  const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => zzfx.buildSamples(...used)));
   if (samples.length === 0) throw new ZzfxRenderError('its parameters give a sound with no samples');
   return { params, sampleRate, samples, wav: encodeWav(samples, sampleRate) };
 }

@@ -140,6 +140,14 @@ describe('renderZzfx', () => {
     assert.equal(pcm[i], Math.round(samples[i] * 32767));
   });
 
+  test('a list far longer than ZzFX\'s parameters renders like its first ones', async () => {
+    const text = `zzfx(...[1, 0, 330, , .05${', 0'.repeat(300_000)}])`;
+    const finding = { kind: 'zzfx.call', payload: { argRange: { start: { line: 0, character: 5 }, end: { line: 0, character: text.length - 1 } } } };
+    const sound = await renderZzfx(finding, text);
+    assert.equal(sound.params.length, 300_005);
+    assert.deepEqual(sound.samples, await built([1, 0, 330, , .05, ...Array(16).fill(0)], DEFAULT_SEED));
+  });
+
   test('refuses findings of other kinds', async () => {
     const song = { kind: 'zzfxm.song', payload: { argRange: { start: { line: 0, character: 6 }, end: { line: 0, character: 8 } } } };
     await assert.rejects(renderZzfx(song, 'zzfxm([])'), { name: 'ZzfxRenderError', message: 'a "zzfxm.song" finding is not a zzfx call' });
