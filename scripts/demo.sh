@@ -10,7 +10,7 @@ if (($#)); then
   folder=("$(realpath -- "$1")")
 fi
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --demo
 echo "demo: building build/tessaly-service"
 BUILD_DIR=build scripts/build.sh >/dev/null
 echo

@@ -5,6 +5,7 @@
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
+#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +13,14 @@ cd "$(dirname "$0")/.."
 # util-linux (setpriv): run as root, the end-to-end tests start the service as nobody.
 # rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
 # benchmarks race it).
-# sox and chromium: the report tests measure the rendered WAV files and open the page
-# (the demo itself needs neither).
-packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev sox chromium)
+packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(b3sum linux-perf time)
+fi
+# sox and chromium: the report tests measure the rendered WAV files and open the
+# page; the demo writes the report without either.
+if [[ "${1:-}" != "--demo" ]]; then
+  packages+=(sox chromium)
 fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
