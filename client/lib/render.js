@@ -2,7 +2,10 @@
 // Turns a "zzfx.call" finding into sound with the zzfx package's own sample
 // builder, and the samples into the bytes of a WAV file.
 
-const { pathToFileURL } = require('node:url');
+// Node's modules come through process.getBuiltinModule where Node has it: an ES
+// module bundle of this file has no require() for them.
+const { createRequire } = process.getBuiltinModule?.('node:module') ?? require('node:module');
+const { pathToFileURL } = process.getBuiltinModule?.('node:url') ?? require('node:url');
 const { WaveFile } = require('wavefile');
 
 const { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } = require('./zzfx-params.js');
@@ -15,6 +18,17 @@ const MAX_SECONDS = 60;
 
 let zzfxLoad = null;
 
+/** The zzfx package, an ES module. A literal import() lets bundlers carry it. */
+async function importZzfx() {
+  try {
+    return await import('zzfx');
+  } catch (error) {
+    if (error?.code !== 'ERR_MODULE_NOT_FOUND') throw error;
+    // import() does not search NODE_PATH; require does. (A bundle never gets here: it holds zzfx.)
+    return import(pathToFileURL(createRequire(__filename).resolve('zzfx')).href);
+  }
+}
+
 /**
  * The package's ZZFX object. Loading it creates an AudioContext, which Node
  * lacks; a bare stand-in is there only while the module loads, since the
@@ -22,12 +36,10 @@ let zzfxLoad = null;
  */
 function loadZzfx() {
   zzfxLoad ??= (async () => {
-    // The package is an ES module; require.resolve honours NODE_PATH, import() would not.
-    const url = pathToFileURL(require.resolve('zzfx')).href;
     const hadAudioContext = 'AudioContext' in globalThis;
     if (!hadAudioContext) globalThis.AudioContext = class AudioContextStandIn {};
     try {
-      return (await import(url)).ZZFX;
+      return (await importZzfx()).ZZFX;
     } finally {
       if (!hadAudioContext) delete globalThis.AudioContext;
     }
