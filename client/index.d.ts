@@ -5,3 +5,6 @@ export type * from './lib/protocol.js';
 export * from './lib/client.js';
 export * from './lib/errors.js';
 export * from './lib/uri.js';
+export {
+  DEFAULT_SEED, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx,
+} from './lib/render.js';

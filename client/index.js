@@ -7,13 +7,19 @@
 const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js');
 const { ResponseError, ServiceError } = require('./lib/errors.js');
 const { pathToUri, uriToPath } = require('./lib/uri.js');
+const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx } = require('./lib/render.js');
 
 module.exports = {
   DEFAULT_BINARY,
+  DEFAULT_SEED,
   ResponseError,
   ServiceError,
   TessalyClient,
+  ZZFX_PARAM_NAMES,
+  ZzfxRenderError,
   pathToUri,
+  readZzfxParams,
+  renderZzfx,
   startService,
   uriToPath,
 };

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing tessaly-service needs on a Debian machine,
 # then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
-# JSON-RPC client).
+# JSON-RPC client, ZzFX and a WAV writer for the client, playwright-core for the page tests).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
+#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,11 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(b3sum linux-perf time)
+fi
+# sox and chromium: the report tests measure the rendered WAV files and open the
+# page; the demo writes the report without either.
+if [[ "${1:-}" != "--demo" ]]; then
+  packages+=(sox chromium)
 fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 

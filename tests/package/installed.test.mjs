@@ -22,6 +22,7 @@ async function main() {
   const uri = matches[0].uri;
   const text = readFileSync(uriToPath(uri), 'utf8');
   const parsed = await service.parse({ uri, text });
+  const sound = await renderZzfx(parsed.findings.find((f) => f.kind === 'zzfx.call'), text);
   const edited = text + 'zzfx(2);\\n';
   await service.didChange({ uri, text: edited });
   const reparsed = await service.parse({ uri, text: edited });
@@ -29,6 +30,7 @@ async function main() {
   console.log(JSON.stringify({
     version: init.version, defaultBinary: DEFAULT_BINARY ?? null, files: matches.map((m) => uriToPath(m.uri)),
     kinds: parsed.findings.map((f) => f.kind), kindsAfterChange: reparsed.findings.map((f) => f.kind),
+    sound: { params: sound.params, samples: sound.samples.length, wavBytes: sound.wav.length },
     exit, state: service.state,
   }));
 }
@@ -36,18 +38,29 @@ main().catch((error) => { console.error(error); process.exitCode = 1; });
 `;
 
 const ESM_SESSION = `import { readFileSync } from 'node:fs';
-import { DEFAULT_BINARY, pathToUri, startService, uriToPath } from '${PACKAGE_NAME}';
+import { DEFAULT_BINARY, pathToUri, renderZzfx, startService, uriToPath } from '${PACKAGE_NAME}';
 ${SESSION}`;
 
 const CJS_SESSION = `const { readFileSync } = require('node:fs');
-const { DEFAULT_BINARY, pathToUri, startService, uriToPath } = require('${PACKAGE_NAME}');
+const { DEFAULT_BINARY, pathToUri, renderZzfx, startService, uriToPath } = require('${PACKAGE_NAME}');
 ${SESSION}`;
 
 // An exhaustive switch on the finding kind: a kind missing from the union, or a
 // union that is really "any", fails to compile one way or the other.
 const TS_CONSUMER = `import {
-  type ExitEvent, type Finding, type ServiceState, ResponseError, ServiceError, pathToUri, startService, uriToPath,
+  type ExitEvent, type Finding, type RenderedSound, type ServiceState, DEFAULT_SEED, ResponseError, ServiceError,
+  ZzfxRenderError, pathToUri, renderZzfx, startService, uriToPath,
 } from '${PACKAGE_NAME}';
+
+export async function render(finding: Finding, text: string): Promise<Uint8Array | string> {
+  try {
+    const sound: RenderedSound = await renderZzfx(finding, text, { seed: DEFAULT_SEED });
+    return sound.params[0] === undefined ? sound.wav : sound.wav.subarray(44);
+  } catch (error) {
+    if (error instanceof ZzfxRenderError) return error.message;
+    throw error;
+  }
+}
 
 export function describe(finding: Finding): string {
   switch (finding.kind) {
@@ -106,18 +119,20 @@ function expectedSession(binary) {
     files: [join(workspace, 'sfx.js')],
     kinds: ['zzfx.call', 'audio.file'],
     kindsAfterChange: ['zzfx.call', 'audio.file', 'zzfx.call'],
+    // zzfx(1, .5): 9 samples of attack and ZzFX's default release of .1 s; 16-bit samples after a 44-byte header.
+    sound: { params: [1, 0.5], samples: 4419, wavBytes: 44 + 2 * 4419 },
     exit: { code: 0, signal: null },
     state: 'stopped',
   };
 }
 
 describe('installed with npm', () => {
-  test('the package carries the linux-x64 binary, executable, and declares vscode-jsonrpc', () => {
+  test('the package carries the linux-x64 binary, executable, and declares its dependencies', () => {
     const binary = installedFile(consumer, 'bin/linux-x64/tessaly-service');
     assert.equal(statSync(binary).mode & 0o111, 0o111);
     assert.deepEqual([...readFileSync(binary).subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]); // ELF
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
-    assert.deepEqual(Object.keys(manifest.dependencies), ['vscode-jsonrpc']);
+    assert.deepEqual(Object.keys(manifest.dependencies), ['vscode-jsonrpc', 'wavefile', 'zzfx']);
     assert.deepEqual(manifest.exports['.'], {
       import: { types: './index.d.mts', default: './index.mjs' },
       require: { types: './index.d.ts', default: './index.js' },
@@ -144,7 +159,7 @@ describe('bundled with esbuild', () => {
   after(() => rmSync(extension, { recursive: true, force: true }));
 
   for (const [format, file] of [['cjs', 'extension.cjs'], ['esm', 'extension.mjs']]) {
-    test(`a ${format} bundle holds vscode-jsonrpc, loads, and runs given the binary`, () => {
+    test(`a ${format} bundle holds vscode-jsonrpc and zzfx, loads, and runs given the binary`, () => {
       const bundle = join(extension, file);
       runOk(consumer, process.execPath, [ESBUILD, 'session.mjs', '--bundle', '--platform=node', `--format=${format}`,
         `--outfile=${bundle}`, '--log-level=warning']);

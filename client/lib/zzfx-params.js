@@ -1,0 +1,243 @@
+'use strict';
+// Reads the positional parameter list of a "zzfx.call" finding from the
+// document text. The service's `params` cannot serve: it drops holes and
+// arguments that are not number literals, which shifts every later value to a
+// wrong position, and it is empty for a call through a variable.
+//
+// The text is read as data, never evaluated: number literals (with signs,
+// fractions, exponents) keep their positions, holes and `undefined` become
+// ZzFX's defaults, and any other expression makes the call unrenderable with
+// an error that names it.
+
+const { lineStarts, squeeze, textOfRange } = require('./source-text.js');
+
+/** ZzFX's parameters in the order in which zzfx() reads them. */
+const ZZFX_PARAM_NAMES = Object.freeze([
+  'volume', 'randomness', 'frequency', 'attack', 'sustain', 'release', 'shape', 'shapeCurve',
+  'slide', 'deltaSlide', 'pitchJump', 'pitchJumpTime', 'repeatTime', 'noise', 'modulation',
+  'bitCrush', 'delay', 'sustainVolume', 'decay', 'tremolo', 'filter',
+]);
+
+/** Why a finding cannot be turned into sound; the message names the expression at fault. */
+class ZzfxRenderError extends Error {
+  constructor(message) {
+    super(message);
+    this.name = 'ZzfxRenderError';
+  }
+}
+
+// --- tokens -----------------------------------------------------------------
+
+const NUMBER = /(?:0[xX][\da-fA-F_]+|0[oO][0-7_]+|0[bB][01_]+|(?:\d[\d_]*(?:\.[\d_]*)?|\.\d[\d_]*)(?:[eE][+-]?\d[\d_]*)?)n?/y;
+const IDENTIFIER = /[A-Za-z_$][\w$]*/y;
+
+/**
+ * Splits source text into tokens { type, text, start, end }: "number",
+ * "name", "string" (quotes and templates), "spread" (...) and "punct" (any
+ * other single character). White space and comments are skipped.
+ */
+function tokenize(source) {
+  const tokens = [];
+  let i = 0;
+  const push = (type, end) => {
+    tokens.push({ type, text: source.slice(i, end), start: i, end });
+    i = end;
+  };
+  const matchAt = (pattern) => {
+    pattern.lastIndex = i;
+    return pattern.exec(source)?.[0].length ?? 0;
+  };
+  while (i < source.length) {
+    const ch = source[i];
+    if (/\s/.test(ch)) {
+      i++;
+    } else if (source.startsWith('//', i)) {
+      const newline = source.indexOf('\n', i);
+      i = newline < 0 ? source.length : newline + 1;
+    } else if (source.startsWith('/*', i)) {
+      const close = source.indexOf('*/', i + 2);
+      i = close < 0 ? source.length : close + 2;
+    } else if (source.startsWith('...', i)) {
+      push('spread', i + 3);
+    } else if (/[\d.]/.test(ch) && matchAt(NUMBER) > 0) {
+      push('number', i + matchAt(NUMBER));
+    } else if (matchAt(IDENTIFIER) > 0) {
+      push('name', i + matchAt(IDENTIFIER));
+    } else if (ch === '"' || ch === "'" || ch === '`') {
+      let end = i + 1;
+      while (end < source.length && source[end] !== ch) end += source[end] === '\\' ? 2 : 1;
+      push('string', Math.min(source.length, end + 1));
+    } else {
+      push('punct', i + 1);
+    }
+  }
+  return tokens;
+}
+
+/**
+ * Splits tokens at the commas outside any bracket into elements, each
+ * { tokens, text }. Empty elements stand for holes; a trailing comma adds none.
+ */
+function splitList(source, tokens) {
+  const elements = [];
+  let depth = 0;
+  let current = [];
+  let commas = 0;
+  const close = () => {
+    const text = current.length ? source.slice(current[0].start, current[current.length - 1].end) : '';
+    elements.push({ tokens: current, text });
+    current = [];
+  };
+  for (const token of tokens) {
+    if (token.type === 'punct' && '([{'.includes(token.text)) depth++;
+    if (token.type === 'punct' && ')]}'.includes(token.text)) depth = Math.max(0, depth - 1);
+    if (token.type === 'punct' && token.text === ',' && depth === 0) {
+      commas++;
+      close();
+    } else {
+      current.push(token);
+    }
+  }
+  close();
+  if (elements[elements.length - 1].tokens.length === 0 && (commas > 0 || elements.length === 1)) elements.pop();
+  return elements;
+}
+
+/** The elements of an array literal written as `tokens`, or null when the tokens are not one array literal. */
+function arrayElements(source, tokens) {
+  if (tokens.length < 2 || tokens[0].text !== '[' || tokens[tokens.length - 1].text !== ']') return null;
+  let depth = 0;
+  for (let k = 0; k < tokens.length - 1; k++) {
+    if (tokens[k].type !== 'punct') continue;
+    if ('([{'.includes(tokens[k].text)) depth++;
+    if (')]}'.includes(tokens[k].text)) depth--;
+    if (depth === 0) return null; // the first bracket closes before the end: `[1][0]`, `[1].concat(x)`
+  }
+  return splitList(source, tokens.slice(1, -1));
+}
+
+// --- values -------------------------------------------------------------------
+
+function describePosition(index) {
+  const name = ZZFX_PARAM_NAMES[index];
+  return name ? `position ${index + 1} (${name})` : `position ${index + 1}`;
+}
+
+/** The value of one number literal token, or an error message. */
+function literalValue(text) {
+  if (text.endsWith('n')) return { error: 'is a BigInt literal, not a number' };
+  if (/^0\d+$/.test(text)) return { error: 'is a legacy octal literal' };
+  const value = Number(text.replaceAll('_', ''));
+  if (Number.isNaN(value)) return { error: 'is not a number literal' };
+  if (!Number.isFinite(value)) return { error: 'is too large to be a finite number' };
+  return { value };
+}
+
+/**
+ * The value of one element: a number literal with any number of + and - signs
+ * before it, `undefined`, or a hole. Returns { value } (undefined for the
+ * default) or { error }.
+ */
+function elementValue(element) {
+  const { tokens } = element;
+  if (tokens.length === 0) return { value: undefined };
+  if (tokens.length === 1 && tokens[0].type === 'name' && tokens[0].text === 'undefined') return { value: undefined };
+  let negative = false;
+  let k = 0;
+  for (; k < tokens.length - 1 && tokens[k].type === 'punct' && '+-'.includes(tokens[k].text); k++) {
+    if (tokens[k].text === '-') negative = !negative;
+  }
+  if (k !== tokens.length - 1 || tokens[k].type !== 'number') return { error: 'is not a number literal' };
+  const literal = literalValue(tokens[k].text);
+  if (literal.error) return literal;
+  return { value: negative ? -literal.value : literal.value };
+}
+
+function fail(expression, message) {
+  throw new ZzfxRenderError(`\`${squeeze(expression, 60)}\` ${message}`);
+}
+
+// --- the finding ----------------------------------------------------------------
+
+/**
+ * The initializer text of the variable that a "zzfx.call" finding names.
+ * Throws ZzfxRenderError when the service found no declaration or no value.
+ */
+function declaredValue(finding, text, starts) {
+  const ref = finding.payload.varRef;
+  if (!ref.defUri) fail(ref.name, 'has no top-level declaration in this file, so its value is not known');
+  if (!ref.defRange) fail(ref.name, 'is declared without a value');
+  return textOfRange(text, ref.defRange, starts);
+}
+
+/**
+ * The values that the elements of an array literal put at the next positions.
+ * `name` is how the array is written at the call, for messages.
+ */
+function pushArray(params, source, name) {
+  const tokens = tokenize(source);
+  // TypeScript's `[...] as const` holds the same values.
+  const last = tokens.length - 1;
+  if (last >= 2 && tokens[last - 1].text === 'as' && tokens[last].text === 'const') tokens.length -= 2;
+  const elements = arrayElements(source, tokens);
+  if (!elements) fail(name, `holds \`${squeeze(source, 40)}\`, not an array literal`);
+  for (const element of elements) {
+    if (element.tokens[0]?.type === 'spread') fail(element.text, `at ${describePosition(params.length)} spreads inside an array`);
+    const result = elementValue(element);
+    if (result.error) fail(element.text, `at ${describePosition(params.length)} ${result.error}`);
+    params.push(result.value);
+  }
+}
+
+/**
+ * Reads the positional parameter list of a "zzfx.call" finding from `text`,
+ * the full document text the finding was made from.
+ *
+ * Returns the list as zzfx() would receive it, `undefined` where ZzFX uses
+ * its default. Throws ZzfxRenderError when a position holds anything but a
+ * number literal or a default, or when a variable's value is not known.
+ * @param {import('./protocol.js').Finding} finding
+ * @param {string} text
+ * @returns {(number | undefined)[]}
+ */
+function readZzfxParams(finding, text) {
+  if (finding.kind !== 'zzfx.call') throw new ZzfxRenderError(`a "${finding.kind}" finding is not a zzfx call`);
+  const starts = lineStarts(text);
+  const argText = textOfRange(text, finding.payload.argRange, starts);
+  const args = splitList(argText, tokenize(argText));
+  const ref = finding.payload.varRef;
+  const params = [];
+  for (const arg of args) {
+    const [first, ...rest] = arg.tokens;
+    if (arg.tokens.length === 0) fail(argText, 'has an empty argument');
+    if (first.type === 'spread') {
+      const spread = argText.slice(rest[0]?.start ?? first.end, arg.tokens[arg.tokens.length - 1].end);
+      if (rest.length === 1 && rest[0].type === 'name' && ref?.name === rest[0].text) {
+        pushArray(params, declaredValue(finding, text, starts), ref.name);
+      } else if (arrayElements(argText, rest)) {
+        pushArray(params, spread, arg.text);
+      } else {
+        fail(arg.text, `at ${describePosition(params.length)} spreads something other than an array literal`);
+      }
+      continue;
+    }
+    if (arg.tokens.length === 1 && first.type === 'name' && ref?.name === first.text && first.text !== 'undefined') {
+      // zzfx(sound) passes the variable's value as the first parameter, not spread.
+      const source = declaredValue(finding, text, starts);
+      const value = elementValue({ tokens: tokenize(source) });
+      if (value.error) fail(ref.name, `at ${describePosition(params.length)} holds \`${squeeze(source, 40)}\`, which ${value.error}`);
+      params.push(value.value);
+      continue;
+    }
+    const result = elementValue(arg);
+    if (result.error) fail(arg.text, `at ${describePosition(params.length)} ${result.error}`);
+    params.push(result.value);
+  }
+  return params;
+}
+
+module.exports = {
+  ZZFX_PARAM_NAMES,
+  ZzfxRenderError,
+  readZzfxParams,
+};

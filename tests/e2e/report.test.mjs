@@ -1,0 +1,154 @@
+// The demo's report: the WAV files as sox measures them, and the page as
+// Debian's Chromium shows it when opened from disk. The report of the example
+// game and a screenshot of it stay in the test output folder to look at.
+
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { SERVICE_BIN, scratch } from './helpers.mjs';
+
+const require = createRequire(import.meta.url);
+const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
+const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+function runDemo(...args) {
+  const run = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
+  return { status: run.status, out: run.stdout, err: run.stderr };
+}
+
+/** The rows of the demo's findings table as "file line:col kind". */
+function tableRows(out) {
+  const lines = out.split('\n');
+  const header = lines.findIndex((line) => line.startsWith('File ') && line.includes('Kind'));
+  return lines.slice(header + 2, lines.indexOf('', header)).map((line) => line.split(/ {2,}/).slice(0, 3).join(' '));
+}
+
+function soxi(option, file) {
+  return execFileSync('soxi', [option, file], { encoding: 'utf8' }).trim();
+}
+
+function rmsAmplitude(file) {
+  const stat = spawnSync('sox', [file, '-n', 'stat'], { encoding: 'utf8' }).stderr;
+  return Number(/^RMS\s+amplitude:\s+(\S+)$/m.exec(stat)[1]);
+}
+
+// The example game's renderable sounds: the length ZzFX gives each one is
+// attack + decay + sustain + release + delay, with 9 samples for attack 0.
+const SOUNDS = {
+  'src-sfx.js-10-3.wav': 9 + 0.25 * 44100, // jumpSound: sustain .03, release .13, delay .04, decay .05
+  'src-sfx.js-14-3.wav': 9 + 0.30 * 44100, // starSound: sustain .06, release .24
+  'src-sfx.js-20-3.wav': 0.82 * 44100, // batHit: attack .02, sustain .1, release .4, delay .1, decay .2
+  'src-sfx.js-30-3.wav': 1.5 * 44100, // game over: attack .1, sustain .5, release .9
+  'src-ui-Hud.tsx-26-69.wav': 9 + 0.03 * 44100, // clickSound: sustain .01, release .02
+};
+
+describe('the example game\'s report', () => {
+  const page = join(OUTPUT, 'game');
+  let demo;
+  before(() => {
+    rmSync(OUTPUT, { recursive: true, force: true });
+    demo = runDemo('--report', page);
+    assert.equal(demo.status, 0, demo.err);
+  });
+
+  test('the demo ends with the report\'s path and writes one WAV per renderable call', () => {
+    assert.match(demo.out, /\nReport: 5 sounds rendered, 3 ZzFX calls not rendered; open it in a browser:\n {2}(\S+)\n$/);
+    assert.equal(/ {2}(\S+)\n$/.exec(demo.out)[1], join(page, 'index.html'));
+    assert.deepEqual(readdirSync(page).sort(), ['index.html', ...Object.keys(SOUNDS)].sort());
+  });
+
+  test('sox reads every WAV as mono 16-bit 44.1 kHz of the expected length, not silent', () => {
+    for (const [name, samples] of Object.entries(SOUNDS)) {
+      const file = join(page, name);
+      assert.deepEqual([soxi('-r', file), soxi('-c', file), soxi('-b', file), soxi('-e', file)],
+        ['44100', '1', '16', 'Signed Integer PCM'], name);
+      assert.equal(Number(soxi('-s', file)), Math.trunc(samples), name);
+      assert.ok(rmsAmplitude(file) > 0.01, `${name} RMS ${rmsAmplitude(file)}`);
+    }
+  });
+
+  test('a second run renders the same bytes', (t) => {
+    const again = join(scratch(t), 'again');
+    assert.equal(runDemo('--report', again).status, 0);
+    for (const name of [...Object.keys(SOUNDS), 'index.html']) {
+      assert.ok(readFileSync(join(again, name)).equals(readFileSync(join(page, name))), name);
+    }
+  });
+
+  test('Chromium shows every finding and loads every sound, from disk, without errors', async (t) => {
+    assert.ok(existsSync(CHROMIUM), `${CHROMIUM} is missing: run scripts/setup.sh`);
+    const { chromium } = require('playwright-core');
+    const context = await chromium.launchPersistentContext(scratch(t, 'tessaly-chromium-'), {
+      executablePath: CHROMIUM, headless: true, args: CHROMIUM_FLAGS, viewport: { width: 1280, height: 900 },
+    });
+    t.after(() => context.close());
+    const browserPage = await context.newPage();
+    const problems = [];
+    browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
+    browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
+    browserPage.on('request', (request) => { if (!request.url().startsWith('file:')) problems.push(`network: ${request.url()}`); });
+    await browserPage.goto(pathToFileURL(join(page, 'index.html')).href);
+
+    const rows = await browserPage.$$eval('li.finding', (items) => items.map((item) =>
+      `${item.closest('section').querySelector('h2 a').textContent} ${item.querySelector('.where').textContent} ${item.querySelector('.kind').textContent}`));
+    assert.equal(rows.length, 24);
+    assert.deepEqual(rows, tableRows(demo.out), 'the page lists the table\'s findings in its order');
+
+    await browserPage.waitForFunction(() => [...document.querySelectorAll('audio')].every((audio) => audio.readyState >= 1));
+    const players = await browserPage.$$eval('audio', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
+    assert.deepEqual(players.map((player) => player.src).sort(), Object.keys(SOUNDS).sort());
+    for (const { src, duration } of players) {
+      const seconds = Number(soxi('-s', join(page, src))) / 44100;
+      assert.ok(Math.abs(duration - seconds) < 1e-5, `${src}: the player says ${duration} s, the file holds ${seconds} s`);
+    }
+    assert.equal(await browserPage.locator('.finding .reason').count(), 3 + 2, 'three ZzFX calls and two songs say why');
+    assert.equal(await browserPage.locator('svg.wave').count(), 5);
+
+    await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
+    assert.equal(await browserPage.locator('li.finding:visible').count(), 24 - 4, 'the Tone.js chip hides its rows');
+    await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
+    assert.equal(await browserPage.locator('li.finding:visible').count(), 24);
+
+    await browserPage.screenshot({ path: join(OUTPUT, 'game.png'), fullPage: true });
+    assert.deepEqual(problems, []);
+  });
+});
+
+test('audio files in the workspace are linked; a folder that holds no report is left alone', (t) => {
+  const dir = scratch(t);
+  const workspace = join(dir, 'ws');
+  mkdirSync(join(workspace, 'src'), { recursive: true });
+  mkdirSync(join(workspace, 'sfx'));
+  writeFileSync(join(workspace, 'sfx', 'hit.wav'), 'RIFF');
+  writeFileSync(join(dir, 'outside.wav'), 'RIFF');
+  writeFileSync(join(workspace, 'src', 'game.js'), [
+    "new Audio('sfx/hit.wav');", // from the workspace root
+    "new Audio('../sfx/hit.wav');", // from the source file's folder
+    "new Audio('../../outside.wav');", // exists, but not in the workspace
+    "new Audio('sfx/missing.ogg');",
+    '',
+  ].join('\n'));
+
+  const report = join(dir, 'report');
+  assert.equal(runDemo(workspace, '--report', report).status, 0);
+  const html = readFileSync(join(report, 'index.html'), 'utf8');
+  const hit = pathToFileURL(join(workspace, 'sfx', 'hit.wav')).href;
+  assert.equal(html.split(`<a href="${hit}">sfx/hit.wav</a>`).length - 1, 2);
+  assert.ok(!html.includes(pathToFileURL(join(dir, 'outside.wav')).href));
+  assert.equal(html.split('No such file in the workspace.').length - 1, 2);
+
+  const notes = join(dir, 'notes');
+  mkdirSync(notes);
+  writeFileSync(join(notes, 'todo.txt'), 'keep me');
+  const refused = runDemo(workspace, '--report', notes);
+  assert.equal(refused.status, 1);
+  assert.match(refused.err, /notes is not empty and holds no earlier report; name a new or empty folder/);
+  assert.deepEqual(readdirSync(notes), ['todo.txt']);
+});
