@@ -4,8 +4,9 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
@@ -85,10 +86,15 @@ describe('the example game\'s report', () => {
   test('Chromium shows every finding and loads every sound, from disk, without errors', async (t) => {
     assert.ok(existsSync(CHROMIUM), `${CHROMIUM} is missing: run scripts/setup.sh`);
     const { chromium } = require('playwright-core');
-    const context = await chromium.launchPersistentContext(scratch(t, 'tessaly-chromium-'), {
+    // The profile goes only once the browser has closed: it writes there until then.
+    const profile = mkdtempSync(join(tmpdir(), 'tessaly-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
       executablePath: CHROMIUM, headless: true, args: CHROMIUM_FLAGS, viewport: { width: 1280, height: 900 },
     });
-    t.after(() => context.close());
+    t.after(async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    });
     const browserPage = await context.newPage();
     const problems = [];
     browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
