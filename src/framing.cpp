@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "diagnostic.h"
+#include "text.h"
 
 namespace tessaly_service {
 
@@ -38,58 +39,7 @@ bool is_white_space(char32_t c) {
 
 char fold_ascii(unsigned char b) { return (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b); }
 
-// Strict UTF-8 (no overlong forms, surrogates or values above U+10FFFF), decoded
-// one byte at a time.
-class Utf8Decoder {
- public:
-  static constexpr char32_t kPending = 0xFFFFFFFF;
-
-  /// The code point this byte completes, or kPending. Sets the sticky error flag on
-  /// any malformed byte.
-  char32_t step(unsigned char b) {
-    if (need_ == 0) {
-      if (b < 0x80) return b;
-      if (b >= 0xC2 && b <= 0xDF) return start(b & 0x1F, 1, 0x80, 0xBF);
-      if (b == 0xE0) return start(b & 0x0F, 2, 0xA0, 0xBF);
-      if (b == 0xED) return start(b & 0x0F, 2, 0x80, 0x9F);
-      if (b >= 0xE1 && b <= 0xEF) return start(b & 0x0F, 2, 0x80, 0xBF);
-      if (b == 0xF0) return start(b & 0x07, 3, 0x90, 0xBF);
-      if (b >= 0xF1 && b <= 0xF3) return start(b & 0x07, 3, 0x80, 0xBF);
-      if (b == 0xF4) return start(b & 0x07, 3, 0x80, 0x8F);
-      invalid_ = true;
-      return kPending;
-    }
-    if (b < low_ || b > high_) {
-      // Resynchronise on this byte so decoding of the rest stays meaningful; the
-      // line is refused anyway.
-      invalid_ = true;
-      need_ = 0;
-      return step(b);
-    }
-    low_ = 0x80;
-    high_ = 0xBF;
-    code_ = (code_ << 6) | (b & 0x3F);
-    return --need_ == 0 ? code_ : kPending;
-  }
-
-  /// Valid so far and not inside a sequence.
-  bool complete_and_valid() const { return !invalid_ && need_ == 0; }
-
- private:
-  char32_t start(char32_t bits, int need, unsigned char low, unsigned char high) {
-    code_ = bits;
-    need_ = need;
-    low_ = low;
-    high_ = high;
-    return kPending;
-  }
-
-  char32_t code_ = 0;
-  int need_ = 0;
-  unsigned char low_ = 0x80;
-  unsigned char high_ = 0xBF;
-  bool invalid_ = false;
-};
+using text::Utf8Decoder;
 
 // Everything read_message needs to know about one header line, gathered as its
 // bytes stream past, so that no line is ever held in memory.

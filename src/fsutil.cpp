@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "glob.h"
+#include "text.h"
 
 namespace tessaly_service {
 
@@ -21,59 +22,14 @@ namespace {
 
 // --- UTF-8 -------------------------------------------------------------------------
 
-/// Length of the well-formed UTF-8 sequence at text[i], or 0 when none starts there.
-/// When 0, *bad_length is how many bytes the longest ill-formed prefix covers (at
-/// least 1): each such maximal prefix becomes one U+FFFD.
-std::size_t utf8_sequence(std::string_view text, std::size_t i, std::size_t* bad_length) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  *bad_length = 1;
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // no overlong forms
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if (i + k >= text.size()) return 0;
-    const unsigned char next = byte(i + k);
-    const unsigned char lo = k == 1 ? low : 0x80;
-    const unsigned char hi = k == 1 ? high : 0xBF;
-    if (next < lo || next > hi) return 0;
-    *bad_length = k + 1;
-  }
-  return length;
-}
-
-bool is_valid_utf8(std::string_view text) {
-  std::size_t bad = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8_sequence(text, i, &bad);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
 /// The text with every ill-formed sequence replaced by U+FFFD.
 std::string lossy_utf8(std::string_view text) {
-  if (is_valid_utf8(text)) return std::string(text);
+  if (text::is_valid_utf8(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() + 8);
   std::size_t bad = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8_sequence(text, i, &bad);
+    const std::size_t length = text::utf8_sequence(text, i, &bad);
     if (length == 0) {
       out += "\xEF\xBF\xBD";
       i += bad;
@@ -85,16 +41,10 @@ std::string lossy_utf8(std::string_view text) {
   return out;
 }
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 /// True when text[at] is a "%" followed by two hex digits: what uri_to_path decodes.
 bool starts_percent_escape(std::string_view text, std::size_t at) {
-  return text[at] == '%' && at + 2 < text.size() && hex_value(text[at + 1]) >= 0 && hex_value(text[at + 2]) >= 0;
+  return text[at] == '%' && at + 2 < text.size() && text::hex_value(text[at + 1]) >= 0 &&
+         text::hex_value(text[at + 2]) >= 0;
 }
 
 // --- the walk ----------------------------------------------------------------------
@@ -204,14 +154,14 @@ std::string uri_to_path(std::string_view uri) {
   decoded.reserve(rest.size());
   for (std::size_t i = 0; i < rest.size(); ++i) {
     if (starts_percent_escape(rest, i)) {
-      decoded += static_cast<char>(hex_value(rest[i + 1]) * 16 + hex_value(rest[i + 2]));
+      decoded += static_cast<char>(text::hex_value(rest[i + 1]) * 16 + text::hex_value(rest[i + 2]));
       i += 2;
       continue;
     }
     decoded += rest[i];
   }
   // A decoding that is not UTF-8 would be no text path at all: keep the URI's own text.
-  if (!is_valid_utf8(decoded)) return std::string(rest);
+  if (!text::is_valid_utf8(decoded)) return std::string(rest);
   return decoded;
 }
 

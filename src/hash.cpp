@@ -1,6 +1,9 @@
+// Content hashes with BLAKE3 and FNV-1a 64 for lines and finding ids.
 #include "hash.h"
 
 #include <blake3.h>
+
+#include "text.h"
 
 namespace tessaly_service {
 
@@ -10,18 +13,17 @@ std::string content_hash(std::string_view bytes) {
   blake3_hasher_update(&hasher, bytes.data(), bytes.size());
   std::uint8_t digest[BLAKE3_OUT_LEN];
   blake3_hasher_finalize(&hasher, digest, BLAKE3_OUT_LEN);
-  static constexpr char hex[] = "0123456789abcdef";
   std::string out(2 * BLAKE3_OUT_LEN, '0');
   for (std::size_t i = 0; i < BLAKE3_OUT_LEN; ++i) {
-    out[2 * i] = hex[digest[i] >> 4];
-    out[2 * i + 1] = hex[digest[i] & 0xF];
+    out[2 * i] = text::kHexDigits[digest[i] >> 4];
+    out[2 * i + 1] = text::kHexDigits[digest[i] & 0xF];
   }
   return out;
 }
 
-std::uint64_t line_hash(std::string_view line) {
+std::uint64_t fnv1a_64(std::string_view bytes) {
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (unsigned char b : line) {
+  for (unsigned char b : bytes) {
     h ^= b;
     h *= 0x100000001b3ULL;
   }

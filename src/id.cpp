@@ -1,6 +1,9 @@
+// Finding ids: the bytes they hash, and their hex form.
 #include "id.h"
 
+#include "hash.h"
 #include "json.h"
+#include "text.h"
 
 namespace tessaly_service {
 
@@ -19,14 +22,9 @@ std::string finding_id(std::string_view kind, std::uint64_t start, std::uint64_t
   }
   buf.push_back(']');
 
-  std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (unsigned char b : buf) {
-    h ^= b;
-    h *= 0x100000001b3ULL;
-  }
-  static constexpr char hex[] = "0123456789abcdef";
+  std::uint64_t h = fnv1a_64(buf);
   std::string id(16, '0');
-  for (int i = 15; i >= 0; --i, h >>= 4) id[static_cast<std::size_t>(i)] = hex[h & 0xF];
+  for (int i = 15; i >= 0; --i, h >>= 4) id[static_cast<std::size_t>(i)] = text::kHexDigits[h & 0xF];
   return id;
 }
 

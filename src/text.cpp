@@ -1,0 +1,39 @@
+// UTF-8 checking and encoding for every layer; the per-sequence check is inline in text.h.
+#include "text.h"
+
+namespace tessaly_service::text {
+
+bool is_valid_utf8(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    // ASCII runs are the common case: step over them without the full check.
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = utf8_sequence(bytes, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+char* encode_utf8(char* dst, std::uint32_t code) {
+  if (code < 0x80) {
+    *dst++ = static_cast<char>(code);
+  } else if (code < 0x800) {
+    *dst++ = static_cast<char>(0xC0 | (code >> 6));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    *dst++ = static_cast<char>(0xE0 | (code >> 12));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *dst++ = static_cast<char>(0xF0 | (code >> 18));
+    *dst++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return dst;
+}
+
+}  // namespace tessaly_service::text
