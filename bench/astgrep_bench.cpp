@@ -120,7 +120,8 @@ const json::Value* member(const json::Value& v, std::string_view name) {
 std::uint64_t line_of(const json::Value* range) {
   const json::Value* start = range ? member(*range, "start") : nullptr;
   const json::Value* line = start ? member(*start, "line") : nullptr;
-  return line && line->kind() == json::Kind::UInt ? line->as_uint() : 0;
+  const std::uint64_t* value = line ? line->if_uint() : nullptr;
+  return value ? *value : 0;
 }
 
 // ---- ours: the service over pipes ----
@@ -248,12 +249,12 @@ OursRun run_ours(const std::string& binary, const fs::path& root, const std::vec
   if (!matches || matches->kind() != json::Kind::Array) fail("unexpected scan answer");
 
   std::uint64_t id = 3;
-  for (const json::Value& match : matches->as_array()) {
+  for (const json::Value& match : *matches->if_array()) {
     ++run.scanned;
     const json::Value* flag = member(match, "hasCandidate");
-    if (!flag || flag->kind() != json::Kind::Bool || !flag->as_bool()) continue;
+    if (!flag || flag->if_bool() == nullptr || !*flag->if_bool()) continue;
     ++run.candidates;
-    const std::string& uri = member(match, "uri")->as_string();
+    const std::string& uri = *member(match, "uri")->if_string();
     const std::string text = read_file(uri_to_path(uri));
     if (!valid_utf8(text)) {
       ++run.not_utf8;
@@ -285,13 +286,13 @@ std::vector<Found> ours_found(const OursRun& run, const fs::path& root) {
     const json::Value* findings = result ? member(*result, "findings") : nullptr;
     if (!findings || findings->kind() != json::Kind::Array) fail("unexpected parse answer: " + run.replies[i].substr(0, 200));
     const std::string file = fs::path(uri_to_path(run.reply_files[i])).lexically_relative(root).string();
-    for (const json::Value& f : findings->as_array()) {
-      const std::string& kind = member(f, "kind")->as_string();
+    for (const json::Value& f : *findings->if_array()) {
+      const std::string& kind = *member(f, "kind")->if_string();
       const json::Value* payload = member(f, "payload");
       if (kind == "zzfx.call") {
         found.push_back({kind, file, line_of(member(f, "range")), ""});
       } else if (kind == "audio.file") {
-        found.push_back({kind, file, line_of(member(*payload, "pathRange")), member(*payload, "path")->as_string()});
+        found.push_back({kind, file, line_of(member(*payload, "pathRange")), *member(*payload, "path")->if_string()});
       }
     }
   }

@@ -162,21 +162,21 @@ template <class Writer>
 void rapid_write_value(Writer& w, const json::Value& v) {
   switch (v.kind()) {
     case json::Kind::Null: w.Null(); break;
-    case json::Kind::Bool: w.Bool(v.as_bool()); break;
-    case json::Kind::Int: w.Int64(v.as_int()); break;
-    case json::Kind::UInt: w.Uint64(v.as_uint()); break;
-    case json::Kind::Double: w.Double(v.as_double()); break;
+    case json::Kind::Bool: w.Bool(*v.if_bool()); break;
+    case json::Kind::Int: w.Int64(*v.if_int()); break;
+    case json::Kind::UInt: w.Uint64(*v.if_uint()); break;
+    case json::Kind::Double: w.Double(*v.if_double()); break;
     case json::Kind::String:
-      w.String(v.as_string().data(), static_cast<rapidjson::SizeType>(v.as_string().size()));
+      w.String(v.if_string()->data(), static_cast<rapidjson::SizeType>(v.if_string()->size()));
       break;
     case json::Kind::Array:
       w.StartArray();
-      for (const json::Value& e : v.as_array()) rapid_write_value(w, e);
+      for (const json::Value& e : *v.if_array()) rapid_write_value(w, e);
       w.EndArray();
       break;
     case json::Kind::Object:
       w.StartObject();
-      for (const json::Member& m : v.as_object()) {
+      for (const json::Member& m : *v.if_object()) {
         w.Key(m.first.data(), static_cast<rapidjson::SizeType>(m.first.size()));
         rapid_write_value(w, m.second);
       }

@@ -45,13 +45,13 @@ bool may_touch_files(std::string_view body) {
       pending.pop_back();
       switch (v->kind()) {
         case json::Kind::String:
-          if (names_file_system_method(v->as_string())) return true;
+          if (names_file_system_method(*v->if_string())) return true;
           break;
         case json::Kind::Array:
-          for (const json::Value& item : v->as_array()) pending.push_back(&item);
+          for (const json::Value& item : *v->if_array()) pending.push_back(&item);
           break;
         case json::Kind::Object:
-          for (const json::Member& member : v->as_object()) {
+          for (const json::Member& member : *v->if_object()) {
             if (names_file_system_method(member.first)) return true;
             pending.push_back(&member.second);
           }

@@ -61,11 +61,11 @@ std::string_view text_of(const rapidjson::Value& s) { return {s.GetString(), s.G
 bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
   switch (ours.kind()) {
     case json::Kind::UInt:
-      return theirs.IsUint64() && !theirs.IsDouble() && theirs.GetUint64() == ours.as_uint();
+      return theirs.IsUint64() && !theirs.IsDouble() && theirs.GetUint64() == *ours.if_uint();
     case json::Kind::Int:
-      return theirs.IsInt64() && !theirs.IsDouble() && theirs.GetInt64() == ours.as_int();
+      return theirs.IsInt64() && !theirs.IsDouble() && theirs.GetInt64() == *ours.if_int();
     case json::Kind::Double: {
-      const double d = ours.as_double();
+      const double d = *ours.if_double();
       // "-0" is read as the double -0.0 here so that the sign survives; RapidJSON
       // reads it as the integer 0.
       if (d == 0.0 && !theirs.IsDouble()) return theirs.IsInt64() && theirs.GetInt64() == 0 && std::signbit(d);
@@ -93,7 +93,7 @@ bool same_value(const json::Value& ours_root, const rapidjson::Value& theirs_roo
         if (!theirs->IsNull()) return false;
         break;
       case json::Kind::Bool:
-        if (!theirs->IsBool() || theirs->GetBool() != ours->as_bool()) return false;
+        if (!theirs->IsBool() || theirs->GetBool() != *ours->if_bool()) return false;
         break;
       case json::Kind::Int:
       case json::Kind::UInt:
@@ -101,10 +101,10 @@ bool same_value(const json::Value& ours_root, const rapidjson::Value& theirs_roo
         if (!theirs->IsNumber() || !same_number(*ours, *theirs)) return false;
         break;
       case json::Kind::String:
-        if (!theirs->IsString() || text_of(*theirs) != ours->as_string()) return false;
+        if (!theirs->IsString() || text_of(*theirs) != *ours->if_string()) return false;
         break;
       case json::Kind::Array: {
-        const json::Array& items = ours->as_array();
+        const json::Array& items = *ours->if_array();
         if (!theirs->IsArray() || theirs->Size() != items.size()) return false;
         for (std::size_t i = 0; i < items.size(); ++i) pending.emplace_back(&items[i], &(*theirs)[i]);
         break;
@@ -113,7 +113,7 @@ bool same_value(const json::Value& ours_root, const rapidjson::Value& theirs_roo
         if (!theirs->IsObject()) return false;
         std::map<std::string_view, const rapidjson::Value*> last;  // char_traits order: unsigned bytes
         for (const auto& member : theirs->GetObject()) last[text_of(member.name)] = &member.value;
-        const json::Object& members = ours->as_object();
+        const json::Object& members = *ours->if_object();
         if (members.size() != last.size()) return false;
         auto it = last.begin();
         for (const json::Member& member : members) {

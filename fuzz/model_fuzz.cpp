@@ -1,12 +1,17 @@
 // Fuzzes the cached-finding reader with raw bytes, and the writers with findings
 // built from the bytes: whatever reads must write and read back unchanged, and a
-// finding reads back exactly when finding_round_trips says it does.
+// finding reads back exactly when finding_round_trips says it does. Whatever the
+// finding reader accepts, the generic JSON reader accepts too, with the same values.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "json.h"
 #include "model.h"
 
 using namespace tessaly_service;
@@ -31,6 +36,60 @@ void check_forms(const Finding& f) {
     std::optional<Finding> from_sorted = read_finding(sorted);
     check(from_sorted.has_value() && same(*from_sorted, f));
   }
+}
+
+// The generic reading of a finding's text holds every member the finding has, with
+// the same value; params compare as doubles (the generic reader keeps integers),
+// -0.0 apart from 0.0. Unknown members may be present; a known optional member
+// that the finding lacks may be present only as null.
+bool same_number(const json::Value& expected, const json::Value& got) {
+  if (!got.is_number()) return false;
+  const double a = expected.to_double();
+  const double b = got.to_double();
+  return a == b && std::signbit(a) == std::signbit(b);
+}
+
+using Names = std::vector<std::string_view>;
+
+/// The optional members of an object met under `name` in a finding of `kind`.
+Names optional_members(std::string_view name, std::string_view kind) {
+  if (name == "varRef") return {"defUri", "defRange"};
+  if (name != "payload") return {};
+  if (kind == "wad.synth") return {"varRef", "unresolved"};
+  if (kind == "tone.synth") return {"voiceType", "varRef"};
+  if (kind == "audio.file") return {};
+  return {"varRef"};
+}
+
+bool holds(const json::Value& expected, const json::Value& got, const Names& optional, std::string_view kind) {
+  if (expected.kind() == json::Kind::Double) return same_number(expected, got);
+  if (const json::Array* items = expected.if_array()) {
+    const json::Array* got_items = got.if_array();
+    if (!got_items || got_items->size() != items->size()) return false;
+    for (std::size_t i = 0; i < items->size(); ++i) {
+      if (!holds((*items)[i], (*got_items)[i], {}, kind)) return false;
+    }
+    return true;
+  }
+  const json::Object* members = expected.if_object();
+  if (!members) return expected == got;
+  if (!got.if_object()) return false;
+  for (const auto& [name, value] : *members) {
+    const json::Value* got_value = got.find(name);
+    if (!got_value || !holds(value, *got_value, optional_members(name, kind), kind)) return false;
+  }
+  for (std::string_view name : optional) {
+    const json::Value* got_value = got.find(name);
+    if (got_value && !got_value->is_null() && !expected.find(name)) return false;
+  }
+  return true;
+}
+
+void check_generic_agrees(std::string_view text, const Finding& f) {
+  auto generic = json::parse(text);
+  const json::Value* value = std::get_if<json::Value>(&generic);
+  check(value != nullptr);
+  check(holds(finding_to_value(f), *value, {}, kind_name(f.payload)));
 }
 
 Pos make_pos(FuzzedDataProvider& in) {
@@ -90,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view text(reinterpret_cast<const char*>(data), size);
   if (std::optional<Finding> f = read_finding(text)) {
     check(finding_round_trips(*f));
+    check_generic_agrees(text, *f);
     check_forms(*f);
   }
   FuzzedDataProvider in(data, size);

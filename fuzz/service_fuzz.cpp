@@ -571,7 +571,7 @@ struct Checker {
     const json::Value* matches = result ? result->find("matches") : nullptr;
     if (matches == nullptr || matches->kind() != json::Kind::Array) fail("scan answer malformed");
     ScanResult got;
-    for (const json::Value& m : matches->as_array()) {
+    for (const json::Value& m : *matches->if_array()) {
       const json::Value* uri = m.find("uri");
       const json::Value* hash = m.find("contentHash");
       const json::Value* flag = m.find("hasCandidate");
@@ -579,7 +579,7 @@ struct Checker {
           flag->kind() != json::Kind::Bool) {
         fail("scan match malformed");
       }
-      got.matches.push_back({uri->as_string(), hash->as_string(), flag->as_bool()});
+      got.matches.push_back({*uri->if_string(), *hash->if_string(), *flag->if_bool()});
     }
     if (bytes != success_response(request.id, to_value(got))) fail("scan answer not in its one form");
     std::vector<std::string> want_keys, got_keys;

@@ -1,3 +1,4 @@
+// JSON values: the compact writer, and the reader cursor that parse() and the typed decoders share.
 #include "json.h"
 
 #include <algorithm>
@@ -11,20 +12,23 @@
 #include <emmintrin.h>
 #endif
 
+#include "text.h"
+
 namespace tessaly_service::json {
 
 double Value::to_double() const {
   switch (kind()) {
-    case Kind::Int: return static_cast<double>(as_int());
-    case Kind::UInt: return static_cast<double>(as_uint());
-    case Kind::Double: return as_double();
+    case Kind::Int: return static_cast<double>(*if_int());
+    case Kind::UInt: return static_cast<double>(*if_uint());
+    case Kind::Double: return *if_double();
     default: return 0.0;
   }
 }
 
 const Value* Value::find(std::string_view name) const {
-  if (kind() != Kind::Object) return nullptr;
-  const Object& members = as_object();
+  const Object* object = if_object();
+  if (!object) return nullptr;
+  const Object& members = *object;
   auto it = std::lower_bound(members.begin(), members.end(), name,
                              [](const Member& m, std::string_view n) { return std::string_view(m.first) < n; });
   if (it == members.end() || it->first != name) return nullptr;
@@ -32,7 +36,9 @@ const Value* Value::find(std::string_view name) const {
 }
 
 void Value::set(std::string name, Value value) {
-  Object& members = as_object();
+  Object* object = if_object();
+  if (!object) return;
+  Object& members = *object;
   auto it = std::lower_bound(members.begin(), members.end(), name,
                              [](const Member& m, const std::string& n) { return m.first < n; });
   if (it != members.end() && it->first == name) {
@@ -104,54 +110,6 @@ std::size_t find_quote_or_backslash(const Byte* p, std::size_t i, std::size_t n)
     if (p[i] == '"' || p[i] == '\\') return i;
   }
   return n;
-}
-
-/// Length of the well-formed UTF-8 sequence starting at p[i] (a byte >= 0x80),
-/// or 0 when none starts there: no overlong forms, no surrogates, nothing
-/// above U+10FFFF.
-std::size_t utf8_sequence(const Byte* p, std::size_t i, std::size_t n) {
-  const Byte lead = p[i];
-  std::size_t len;
-  Byte lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    len = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    len = 3;
-    if (lead == 0xE0) lo = 0xA0;
-    if (lead == 0xED) hi = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    len = 4;
-    if (lead == 0xF0) lo = 0x90;
-    if (lead == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (n - i < len) return 0;
-  if (p[i + 1] < lo || p[i + 1] > hi) return 0;
-  for (std::size_t k = 2; k < len; ++k) {
-    if ((p[i + k] & 0xC0) != 0x80) return 0;
-  }
-  return len;
-}
-
-/// Writes code as UTF-8 at dst; returns the end.
-char* encode_utf8(char* dst, std::uint32_t code) {
-  if (code < 0x80) {
-    *dst++ = static_cast<char>(code);
-  } else if (code < 0x800) {
-    *dst++ = static_cast<char>(0xC0 | (code >> 6));
-    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    *dst++ = static_cast<char>(0xE0 | (code >> 12));
-    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    *dst++ = static_cast<char>(0xF0 | (code >> 18));
-    *dst++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    *dst++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    *dst++ = static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return dst;
 }
 
 template <class Int>
@@ -317,7 +275,6 @@ void emit_integer(Emitter& out, Int value) {
 
 /// A string, quoted and escaped; `suffix` (0 for none) is written after it.
 void emit_string(Emitter& out, std::string_view s, char suffix = 0) {
-  static constexpr char hex[] = "0123456789abcdef";
   const Byte* p = reinterpret_cast<const Byte*>(s.data());
   const std::size_t n = s.size();
   std::size_t i = find_escapable(p, 0, n);
@@ -346,7 +303,7 @@ void emit_string(Emitter& out, std::string_view s, char suffix = 0) {
       case '\f': out.put("\\f", 2); break;
       case '\r': out.put("\\r", 2); break;
       default: {
-        const char esc[6] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        const char esc[6] = {'\\', 'u', '0', '0', text::kHexDigits[c >> 4], text::kHexDigits[c & 0xF]};
         out.put(esc, 6);
       }
     }
@@ -360,11 +317,11 @@ void emit_string(Emitter& out, std::string_view s, char suffix = 0) {
 bool emit_start(Emitter& out, const Value& v) {
   switch (v.kind()) {
     case Kind::Null: out.put("null", 4); return false;
-    case Kind::Bool: v.as_bool() ? out.put("true", 4) : out.put("false", 5); return false;
-    case Kind::Int: emit_integer(out, v.as_int()); return false;
-    case Kind::UInt: emit_integer(out, v.as_uint()); return false;
-    case Kind::Double: emit_double(out, v.as_double()); return false;
-    case Kind::String: emit_string(out, v.as_string()); return false;
+    case Kind::Bool: *v.if_bool() ? out.put("true", 4) : out.put("false", 5); return false;
+    case Kind::Int: emit_integer(out, *v.if_int()); return false;
+    case Kind::UInt: emit_integer(out, *v.if_uint()); return false;
+    case Kind::Double: emit_double(out, *v.if_double()); return false;
+    case Kind::String: emit_string(out, *v.if_string()); return false;
     case Kind::Array: out.put('['); return true;
     case Kind::Object: out.put('{'); return true;
   }
@@ -401,8 +358,8 @@ void write(std::string& out, const Value& v) {
   while (!open.empty()) {
     Open& top = open.back();
     const Value* child;
-    if (top.container->kind() == Kind::Array) {
-      const Array& items = top.container->as_array();
+    if (const Array* array = top.container->if_array()) {
+      const Array& items = *array;
       if (top.next == items.size()) {
         emitter.put(']');
         open.pop_back();
@@ -411,7 +368,7 @@ void write(std::string& out, const Value& v) {
       if (top.next > 0) emitter.put(',');
       child = &items[top.next++];
     } else {
-      const Object& members = top.container->as_object();
+      const Object& members = *top.container->if_object();
       if (top.next == members.size()) {
         emitter.put('}');
         open.pop_back();
@@ -448,13 +405,6 @@ constexpr const char* kBadCodePoint = "invalid unicode code point";
 constexpr const char* kLoneSurrogate = "lone leading surrogate in hex escape";
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-
-int hex_value(Byte c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 /// Members in ascending byte order of their names; of a repeated name the
 /// last member stays. Input that is already sorted costs one pass.
@@ -502,16 +452,6 @@ ParseError Reader::error() const {
   }
   e.column = static_cast<std::size_t>(end - line_start);
   return e;
-}
-
-int Reader::peek() {
-  const std::size_t n = text_.size();
-  while (pos_ < n) {
-    const Byte c = static_cast<Byte>(text_[pos_]);
-    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
-    ++pos_;
-  }
-  return -1;
 }
 
 bool Reader::open() {
@@ -584,6 +524,47 @@ bool Reader::skip_value() { return parse_value<false>(nullptr); }
 bool Reader::read_string(std::string& out) {
   if (peek() != '"') return fail_at_next("expected `\"`");
   return parse_string(&out);
+}
+
+bool Reader::read_uint(std::uint64_t& out, std::uint64_t max) {
+  if (!is_digit(peek())) return fail_at_next("expected an unsigned integer");
+  const Byte* p = reinterpret_cast<const Byte*>(text_.data());
+  const std::size_t n = text_.size();
+  std::uint64_t value = 0;
+  if (p[pos_] == '0') {
+    ++pos_;
+    if (pos_ < n && is_digit(p[pos_])) return fail_at(pos_ + 1, "invalid number");
+  } else {
+    for (; pos_ < n && is_digit(p[pos_]); ++pos_) {
+      const std::uint64_t digit = p[pos_] - '0';
+      if (value > (max - digit) / 10) return fail_at(pos_ + 1, "number out of range");
+      value = value * 10 + digit;
+    }
+  }
+  if (pos_ < n && (p[pos_] == '.' || p[pos_] == 'e' || p[pos_] == 'E')) {
+    return fail_at(pos_ + 1, "expected an unsigned integer");
+  }
+  out = value;
+  return true;
+}
+
+bool Reader::read_double(double& out) {
+  const int c = peek();
+  if (c != '-' && !is_digit(c)) return fail_at_next("expected a number");
+  return parse_number(&out);
+}
+
+bool Reader::read_bool(bool& out) {
+  switch (peek()) {
+    case 't': out = true; return parse_ident("rue");
+    case 'f': out = false; return parse_ident("alse");
+    default: return fail_at_next("expected a boolean");
+  }
+}
+
+bool Reader::read_null() {
+  if (peek() != 'n') return fail_at_next("expected null");
+  return parse_ident("ull");
 }
 
 namespace {
@@ -694,7 +675,20 @@ bool Reader::parse_ident(std::string_view rest) {
   return true;
 }
 
-bool Reader::parse_number(Value* out) {
+namespace {
+
+// A number read into a generic value keeps its integer form; read as a double it is converted.
+void put_number(Value* out, std::uint64_t u) { *out = Value(u); }
+void put_number(Value* out, std::int64_t i) { *out = Value(i); }
+void put_number(Value* out, double d) { *out = Value(d); }
+void put_number(double* out, std::uint64_t u) { *out = static_cast<double>(u); }
+void put_number(double* out, std::int64_t i) { *out = static_cast<double>(i); }
+void put_number(double* out, double d) { *out = d; }
+
+}  // namespace
+
+template <class Out>
+bool Reader::parse_number(Out* out) {
   const Byte* p = reinterpret_cast<const Byte*>(text_.data());
   const std::size_t n = text_.size();
   const std::size_t start = pos_;
@@ -757,7 +751,7 @@ bool Reader::parse_number(Value* out) {
         // Past any exponent a double can use: infinite unless the value is zero or tiny.
         if (nonzero && !exp_negative) return fail_at(pos_ + 1, "number out of range");
         while (pos_ < n && is_digit(p[pos_])) ++pos_;
-        if (out) *out = Value(negative ? -0.0 : 0.0);
+        if (out) put_number(out, negative ? -0.0 : 0.0);
         return true;
       }
     }
@@ -767,13 +761,13 @@ bool Reader::parse_number(Value* out) {
   if (!fractional && !too_long) {
     if (!out) return true;
     if (!negative) {
-      *out = Value(magnitude);
+      put_number(out, magnitude);
     } else if (magnitude == 0) {
-      *out = Value(-0.0);
+      put_number(out, -0.0);
     } else if (magnitude <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1) {
-      *out = Value(static_cast<std::int64_t>(0 - magnitude));
+      put_number(out, static_cast<std::int64_t>(0 - magnitude));
     } else {
-      *out = Value(-static_cast<double>(magnitude));
+      put_number(out, -static_cast<double>(magnitude));
     }
     return true;
   }
@@ -785,7 +779,7 @@ bool Reader::parse_number(Value* out) {
     if (first_digit + exponent >= 0) return fail("number out of range");
     d = negative ? -0.0 : 0.0;  // below the smallest double
   }
-  if (out) *out = Value(d);
+  if (out) put_number(out, d);
   return true;
 }
 
@@ -793,7 +787,7 @@ bool Reader::parse_hex4(std::uint32_t& code) {
   code = 0;
   for (int k = 0; k < 4; ++k) {
     if (pos_ == text_.size()) return fail(kEofString);
-    const int v = hex_value(static_cast<Byte>(text_[pos_++]));
+    const int v = text::hex_value(text_[pos_++]);
     if (v < 0) return fail("unexpected end of hex escape");
     code = code * 16 + static_cast<std::uint32_t>(v);
   }
@@ -829,7 +823,7 @@ bool Reader::parse_escape(char** dst) {
         if (low < 0xDC00 || low > 0xDFFF) return fail(kLoneSurrogate);
         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
       }
-      if (dst) *dst = encode_utf8(*dst, code);
+      if (dst) *dst = text::encode_utf8(*dst, code);
       return true;
     }
     default: return fail("invalid escape");
@@ -859,7 +853,7 @@ bool Reader::parse_string(std::string* out) {
     }
     const Byte c = p[i];
     if (c >= 0x80) {
-      const std::size_t len = utf8_sequence(p, i, n);
+      const std::size_t len = text::utf8_sequence(text_, i);
       if (len == 0) bad_utf8 = true;
       pos_ = i + (len == 0 ? 1 : len);
       continue;
@@ -906,22 +900,22 @@ std::string describe(const Value& found) {
   std::string out;
   switch (found.kind()) {
     case Kind::Null: return "null";
-    case Kind::Bool: return found.as_bool() ? "boolean `true`" : "boolean `false`";
+    case Kind::Bool: return *found.if_bool() ? "boolean `true`" : "boolean `false`";
     case Kind::Int:
       out = "integer `";
-      append_integer(out, found.as_int());
+      append_integer(out, *found.if_int());
       break;
     case Kind::UInt:
       out = "integer `";
-      append_integer(out, found.as_uint());
+      append_integer(out, *found.if_uint());
       break;
     case Kind::Double:
       out = "floating point `";
-      write_double(out, found.as_double());
+      write_double(out, *found.if_double());
       break;
     case Kind::String:
       out = "string ";
-      write_string(out, found.as_string());
+      write_string(out, *found.if_string());
       return out;
     case Kind::Array: return "sequence";
     case Kind::Object: return "map";

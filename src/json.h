@@ -48,22 +48,25 @@ class Value {
   bool is_null() const { return kind() == Kind::Null; }
   bool is_number() const { return kind() == Kind::Int || kind() == Kind::UInt || kind() == Kind::Double; }
 
-  bool as_bool() const { return std::get<bool>(v_); }
-  std::int64_t as_int() const { return std::get<std::int64_t>(v_); }
-  std::uint64_t as_uint() const { return std::get<std::uint64_t>(v_); }
-  double as_double() const { return std::get<double>(v_); }
-  /// Any number as a double (integers converted to the nearest double).
+  /// Typed access: the value when it holds that type, else null. Never throws.
+  const bool* if_bool() const { return std::get_if<bool>(&v_); }
+  const std::int64_t* if_int() const { return std::get_if<std::int64_t>(&v_); }
+  const std::uint64_t* if_uint() const { return std::get_if<std::uint64_t>(&v_); }
+  const double* if_double() const { return std::get_if<double>(&v_); }
+  const std::string* if_string() const { return std::get_if<std::string>(&v_); }
+  std::string* if_string() { return std::get_if<std::string>(&v_); }
+  const Array* if_array() const { return std::get_if<Array>(&v_); }
+  Array* if_array() { return std::get_if<Array>(&v_); }
+  const Object* if_object() const { return std::get_if<Object>(&v_); }
+  Object* if_object() { return std::get_if<Object>(&v_); }
+  /// Any number as a double (integers converted to the nearest double); 0.0 for
+  /// any other value.
   double to_double() const;
-  const std::string& as_string() const { return std::get<std::string>(v_); }
-  std::string& as_string() { return std::get<std::string>(v_); }
-  const Array& as_array() const { return std::get<Array>(v_); }
-  Array& as_array() { return std::get<Array>(v_); }
-  const Object& as_object() const { return std::get<Object>(v_); }
-  Object& as_object() { return std::get<Object>(v_); }
 
   /// Member lookup by name (binary search); null when absent or not an object.
   const Value* find(std::string_view name) const;
-  /// Inserts or replaces a member, keeping the order. The value must be an object.
+  /// Inserts or replaces a member, keeping the order; does nothing when the
+  /// value is not an object.
   void set(std::string name, Value value);
 
   friend bool operator==(const Value&, const Value&) = default;
@@ -107,7 +110,8 @@ std::variant<Value, ParseError> parse(std::string_view text);
 /// A cursor over JSON text, for decoders that read typed records straight from
 /// the text instead of from a generic value. Every call that can fail returns
 /// false (or Next::Fault) and keeps the first fault for error(); after a fault
-/// the reader must not be used further.
+/// the reader must not be used further. This protocol stays inside the decoders
+/// built on the cursor: what they hand to other modules is a value or a ParseError.
 ///
 /// A fault is blamed on one byte: either the last byte consumed (fail) or the
 /// next byte after white space (fail_at_next); at the end of the text both
@@ -117,7 +121,13 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) {}
 
   /// Skips white space; the next byte (0-255), or -1 at the end of the text.
-  int peek();
+  int peek() {
+    for (const std::size_t n = text_.size(); pos_ < n; ++pos_) {
+      const auto c = static_cast<unsigned char>(text_[pos_]);
+      if (c != ' ' && c != '\n' && c != '\t' && c != '\r') return c;
+    }
+    return -1;
+  }
   /// Consumes the byte that peek() returned.
   void bump() { ++pos_; }
   std::size_t consumed() const { return pos_; }
@@ -128,6 +138,18 @@ class Reader {
   bool skip_value();
   /// Reads the string that starts at the next byte (which must be '"'), decoded.
   bool read_string(std::string& out);
+  /// Reads a number written as a plain decimal integer (no sign, fraction or
+  /// exponent) that is at most max; anything else is refused.
+  bool read_uint(std::uint64_t& out, std::uint64_t max = UINT64_MAX);
+  /// Reads any number as the nearest double, deciding range as read_value does:
+  /// a magnitude past the largest double is refused, one below the smallest
+  /// becomes a zero of its sign.
+  bool read_double(double& out);
+  bool read_bool(bool& out);
+  bool read_null();
+  /// Moves the cursor back to an earlier consumed() offset, keeping the nesting
+  /// level: for a decoder that skipped a value it could only read after a later one.
+  void seek(std::size_t offset) { pos_ = offset; }
 
   /// Consumes the '[' or '{' that peek() returned, counting one nesting level;
   /// refuses the 128th level, blaming its bracket.
@@ -161,7 +183,8 @@ class Reader {
   bool parse_string(std::string* out);
   bool parse_escape(char** dst);
   bool parse_hex4(std::uint32_t& code);
-  bool parse_number(Value* out);
+  template <class Out>
+  bool parse_number(Out* out);  // Out: Value or double
   bool parse_ident(std::string_view rest);
   bool fail_at(std::size_t blame_end, std::string message);
 

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "json.h"
+#include "position.h"
 
 namespace tessaly_service {
-
-/// Zero-based line and UTF-16 character offset within the line.
-struct Pos {
-  std::uint32_t line = 0;
-  std::uint32_t character = 0;
-  friend bool operator==(const Pos&, const Pos&) = default;
-};
 
 struct Range {
   Pos start;

@@ -1,40 +1,26 @@
+// Line index: byte offsets to lines and UTF-16 characters, with checkpoints inside long lines.
 #include "position.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "text.h"
+
 namespace tessaly_service {
-
-namespace {
-
-/// UTF-16 units of the UTF-8 bytes in [from, to): every byte that is not a
-/// continuation byte starts a character (1 unit), a lead byte of a 4-byte
-/// sequence adds the second unit of its surrogate pair. Summing per byte keeps
-/// counts additive, so checkpoints need not sit on character boundaries.
-std::uint32_t utf16_units(const unsigned char* from, const unsigned char* to) {
-  std::uint32_t units = 0;
-  for (; from < to; ++from) {
-    unsigned char c = *from;
-    units += static_cast<std::uint32_t>((c & 0xC0) != 0x80) + static_cast<std::uint32_t>(c >= 0xF0);
-  }
-  return units;
-}
-
-}  // namespace
 
 LineIndex::LineIndex(std::string_view text) {
   const auto* data = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   line_starts_.push_back(0);
-  checkpoints_.reserve(size / checkpoint_stride + 1);
+  checkpoints_.reserve(size / kCheckpointStride + 1);
   // One pass, block by block: line feeds are found with memchr; only the tail of
   // a block after its last line feed (or the whole block, inside a long line) is
   // counted, to carry the line's units to the next checkpoint.
   std::uint32_t carry = 0;  // units from the current line's start to the block start
-  for (std::size_t block = 0;; block += checkpoint_stride) {
+  for (std::size_t block = 0;; block += kCheckpointStride) {
     checkpoints_.push_back(carry);
     if (block >= size) break;
-    const std::size_t block_end = std::min(block + checkpoint_stride, size);
+    const std::size_t block_end = std::min(block + kCheckpointStride, size);
     std::size_t counted_from = block;
     bool new_line = false;
     for (const void* hit; (hit = std::memchr(data + counted_from, '\n', block_end - counted_from)) != nullptr;) {
@@ -42,7 +28,7 @@ LineIndex::LineIndex(std::string_view text) {
       line_starts_.push_back(counted_from);
       new_line = true;
     }
-    std::uint32_t tail = utf16_units(data + counted_from, data + block_end);
+    std::uint32_t tail = text::utf16_units(data + counted_from, data + block_end);
     carry = new_line ? tail : carry + tail;
   }
 }
@@ -56,14 +42,14 @@ Pos LineIndex::position(std::string_view text, std::uint64_t offset) const {
 
   std::uint64_t from = line_start;
   std::uint32_t units = 0;
-  const std::uint64_t checkpoint = end / checkpoint_stride;
-  if (checkpoint < checkpoints_.size() && checkpoint * checkpoint_stride > line_start) {
+  const std::uint64_t checkpoint = end / kCheckpointStride;
+  if (checkpoint < checkpoints_.size() && checkpoint * kCheckpointStride > line_start) {
     // The checkpoint lies after the line start and not after the offset: same line.
-    from = checkpoint * checkpoint_stride;
+    from = checkpoint * kCheckpointStride;
     units = checkpoints_[checkpoint];
   }
   const auto* data = reinterpret_cast<const unsigned char*>(text.data());
-  if (from < end) units += utf16_units(data + from, data + end);
+  if (from < end) units += text::utf16_units(data + from, data + end);
   return Pos{static_cast<std::uint32_t>(line), units};
 }
 

@@ -7,9 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "model.h"
-
 namespace tessaly_service {
+
+/// Zero-based line and UTF-16 character offset within the line.
+struct Pos {
+  std::uint32_t line = 0;
+  std::uint32_t character = 0;
+  friend bool operator==(const Pos&, const Pos&) = default;
+};
 
 class LineIndex {
  public:
@@ -24,7 +29,7 @@ class LineIndex {
   const std::vector<std::uint64_t>& line_starts() const { return line_starts_; }
 
   /// Bytes between checkpoints: a query never walks more than this many bytes.
-  static constexpr std::size_t checkpoint_stride = 1024;
+  static constexpr std::size_t kCheckpointStride = 1024;
 
  private:
   std::vector<std::uint64_t> line_starts_;

@@ -142,14 +142,14 @@ using Fault = std::optional<std::string>;
 
 Fault take_string(Value& v, std::string& out) {
   if (v.kind() != Kind::String) return json::invalid_type(v, "a string");
-  out = std::move(v.as_string());
+  out = std::move(*v.if_string());
   return std::nullopt;
 }
 
 Fault take_optional_string(Value& v, std::optional<std::string>& out) {
   if (v.is_null()) return std::nullopt;
   if (v.kind() != Kind::String) return json::invalid_type(v, "a string");
-  out = std::move(v.as_string());
+  out = std::move(*v.if_string());
   return std::nullopt;
 }
 
@@ -157,8 +157,8 @@ Fault take_optional_strings(Value& v, std::optional<std::vector<std::string>>& o
   if (v.is_null()) return std::nullopt;
   if (v.kind() != Kind::Array) return json::invalid_type(v, "a sequence");
   std::vector<std::string> strings;
-  strings.reserve(v.as_array().size());
-  for (Value& element : v.as_array()) {
+  strings.reserve(v.if_array()->size());
+  for (Value& element : *v.if_array()) {
     if (Fault fault = take_string(element, strings.emplace_back())) return fault;
   }
   out = std::move(strings);
@@ -170,7 +170,7 @@ Fault take_optional_strings(Value& v, std::optional<std::vector<std::string>>& o
 Fault take_optional_count(Value& v, std::optional<std::uint64_t>& out) {
   if (v.is_null()) return std::nullopt;
   if (v.kind() == Kind::UInt) {
-    out = v.as_uint();
+    out = *v.if_uint();
     return std::nullopt;
   }
   if (v.kind() == Kind::Int) return json::invalid_value(v, "usize");
@@ -193,7 +193,7 @@ Decoded<T> decode_record(Value params, std::string_view record, const std::array
   T decoded{};
   if (params.kind() == Kind::Object) {
     std::array<bool, N> seen{};
-    for (json::Member& member : params.as_object()) {
+    for (json::Member& member : *params.if_object()) {
       for (std::size_t k = 0; k < N; ++k) {
         if (member.first != fields[k].name) continue;
         if (Fault fault = fields[k].take(member.second, decoded)) return ParamsError{std::move(*fault)};
@@ -206,7 +206,7 @@ Decoded<T> decode_record(Value params, std::string_view record, const std::array
     return decoded;
   }
   if (params.kind() == Kind::Array) {
-    json::Array& elements = params.as_array();
+    json::Array& elements = *params.if_array();
     for (std::size_t k = 0; k < N; ++k) {
       if (k == elements.size()) {
         for (std::size_t rest = k; rest < N; ++rest) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,9 +73,9 @@ TEST(JsonParse, IntegersKeepTheirIntegerKind) {
   EXPECT_EQ(parse_ok("7.0").kind(), Kind::Double);
   EXPECT_EQ(parse_ok("7e0").kind(), Kind::Double);
   EXPECT_EQ(parse_ok("-0").kind(), Kind::Double);
-  EXPECT_TRUE(std::signbit(parse_ok("-0").as_double()));
-  EXPECT_EQ(parse_ok("-9223372036854775808").as_int(), INT64_MIN);
-  EXPECT_EQ(parse_ok("18446744073709551615").as_uint(), UINT64_MAX);
+  EXPECT_TRUE(std::signbit(parse_ok("-0").to_double()));
+  EXPECT_EQ(parse_ok("-9223372036854775808"), Value(std::int64_t{INT64_MIN}));
+  EXPECT_EQ(parse_ok("18446744073709551615"), Value(std::uint64_t{UINT64_MAX}));
 }
 
 TEST(JsonParse, FaultsNameTheBlamedByte) {
@@ -231,8 +233,7 @@ TEST(JsonParse, LongStringsWithEscapesDecodeWhole) {
   }
   text += "\"";
   Value v = parse_ok(text);
-  ASSERT_EQ(v.kind(), Kind::String);
-  EXPECT_EQ(v.as_string(), expected);
+  EXPECT_EQ(v, Value(expected));
 }
 
 TEST(JsonWrite, DoublesUseTheShortestRoundTripForm) {
@@ -286,8 +287,7 @@ TEST(JsonWrite, StringsEscapeOnlyQuotesBackslashesAndControls) {
       std::string written;
       write_string(written, s);
       Value back = parse_ok(written);
-      ASSERT_EQ(back.kind(), Kind::String);
-      EXPECT_EQ(back.as_string(), s) << int(special) << " at " << at;
+      EXPECT_EQ(back, Value(s)) << int(special) << " at " << at;
     }
   }
 }
@@ -327,8 +327,29 @@ TEST(JsonWrite, ValuesInStoredOrderWithoutWhiteSpace) {
   o.set("z", Value(3));
   EXPECT_EQ(to_string(o), R"({"a":2,"z":3})");
   ASSERT_NE(o.find("z"), nullptr);
-  EXPECT_EQ(o.find("z")->as_int(), 3);
+  EXPECT_EQ(*o.find("z"), Value(3));
   EXPECT_EQ(o.find("q"), nullptr);
+}
+
+// Typed access never throws: asking for the wrong type gives null.
+TEST(JsonValue, TypedAccessIsNullOnTheWrongType) {
+  const Value s("x");
+  ASSERT_NE(s.if_string(), nullptr);
+  EXPECT_EQ(*s.if_string(), "x");
+  EXPECT_EQ(s.if_bool(), nullptr);
+  EXPECT_EQ(s.if_int(), nullptr);
+  EXPECT_EQ(s.if_uint(), nullptr);
+  EXPECT_EQ(s.if_double(), nullptr);
+  EXPECT_EQ(s.if_array(), nullptr);
+  EXPECT_EQ(s.if_object(), nullptr);
+  EXPECT_EQ(s.to_double(), 0.0);
+  EXPECT_EQ(Value(-5).if_uint(), nullptr);
+  EXPECT_EQ(*Value(-5).if_int(), -5);
+  EXPECT_EQ(Value(std::uint64_t{5}).if_int(), nullptr);
+  EXPECT_EQ(Value().if_object(), nullptr);
+  Value not_object(Array{});
+  not_object.set("a", Value(1));  // no object, nothing to set
+  EXPECT_EQ(not_object, Value(Array{}));
 }
 
 TEST(JsonFaults, FoundValuesAreNamedByKind) {
@@ -382,6 +403,89 @@ TEST(JsonReader, StreamsMembersAndKeepsTheFirstFault) {
   EXPECT_FALSE(faulty.read_value(b));
   EXPECT_FALSE(faulty.fail("a later fault"));
   EXPECT_EQ(faulty.error().text(), "expected value at line 1 column 5");
+}
+
+// Typed reads take the same range decisions as read_value; read_uint adds that
+// the number is written as a plain unsigned integer.
+TEST(JsonReader, TypedScalarsFollowTheGenericReading) {
+  for (std::string_view text : {"0", "-0", "7", "-7", "1.5", "1e2", "18446744073709551616", "-9223372036854775809",
+                                "1e-400", "-1e-400", "0e99999999999", "1e400", "01", "-", "1.", "x", "\"1\""}) {
+    Reader reader(text);
+    double d = 0;
+    const bool read = reader.read_double(d) && reader.finish();
+    auto generic = parse(text);
+    const Value* value = std::get_if<Value>(&generic);
+    if (value && value->is_number()) {
+      ASSERT_TRUE(read) << text << ": " << reader.error().text();
+      EXPECT_EQ(d, value->to_double()) << text;
+      EXPECT_EQ(std::signbit(d), std::signbit(value->to_double())) << text;
+    } else {
+      EXPECT_FALSE(read) << text;
+    }
+  }
+  struct Case {
+    std::string text;
+    std::uint64_t max;
+    std::optional<std::uint64_t> read;
+  };
+  const std::vector<Case> cases = {
+      {"0", UINT64_MAX, 0},
+      {"4294967295", UINT32_MAX, UINT32_MAX},
+      {"4294967296", UINT32_MAX, std::nullopt},
+      {"18446744073709551615", UINT64_MAX, UINT64_MAX},
+      {"18446744073709551616", UINT64_MAX, std::nullopt},
+      {"-0", UINT64_MAX, std::nullopt},
+      {"-1", UINT64_MAX, std::nullopt},
+      {"1.0", UINT64_MAX, std::nullopt},
+      {"1e2", UINT64_MAX, std::nullopt},
+      {"01", UINT64_MAX, std::nullopt},
+      {"+1", UINT64_MAX, std::nullopt},
+      {"null", UINT64_MAX, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Reader reader(c.text);
+    std::uint64_t u = 0;
+    const bool read = reader.read_uint(u, c.max) && reader.finish();
+    EXPECT_EQ(read ? std::optional<std::uint64_t>(u) : std::nullopt, c.read) << c.text;
+  }
+  Reader literals("[true,false,null]");
+  bool first = true, t = false, f = true;
+  ASSERT_EQ(literals.peek(), '[');
+  ASSERT_TRUE(literals.open());
+  ASSERT_EQ(literals.next_element(first), Reader::Next::Item);
+  EXPECT_TRUE(literals.read_bool(t) && t);
+  ASSERT_EQ(literals.next_element(first), Reader::Next::Item);
+  EXPECT_TRUE(literals.read_bool(f) || f);
+  EXPECT_FALSE(f);
+  ASSERT_EQ(literals.next_element(first), Reader::Next::Item);
+  EXPECT_FALSE(literals.read_bool(t));
+  EXPECT_EQ(literals.error().text(), "expected a boolean at line 1 column 13");
+}
+
+// A decoder may skip a value and come back to it once a later one tells it how to read it.
+TEST(JsonReader, SeekReturnsToASkippedValue) {
+  Reader reader(R"({"v":[1,2],"k":"n"})");
+  ASSERT_EQ(reader.peek(), '{');
+  ASSERT_TRUE(reader.open());
+  bool first = true;
+  std::string name;
+  ASSERT_EQ(reader.next_member(first, &name), Reader::Next::Item);
+  ASSERT_TRUE(reader.read_colon());
+  reader.peek();
+  const std::size_t skipped = reader.consumed();
+  ASSERT_TRUE(reader.skip_value());
+  ASSERT_EQ(reader.next_member(first, &name), Reader::Next::Item);
+  ASSERT_TRUE(reader.read_colon());
+  ASSERT_TRUE(reader.read_string(name));
+  EXPECT_EQ(reader.next_member(first, &name), Reader::Next::End);
+  const std::size_t end = reader.consumed();
+  reader.seek(skipped);
+  Value v;
+  ASSERT_TRUE(reader.read_value(v));
+  EXPECT_EQ(v, parse_ok("[1,2]"));
+  reader.seek(end);
+  reader.close();
+  EXPECT_TRUE(reader.finish());
 }
 
 TEST(JsonReader, SkippedValuesAreCheckedLikeReadOnes) {

@@ -81,7 +81,7 @@ TEST(LineIndex, LineStarts) {
 // after every checkpoint of a line spanning many of them, with line feeds placed
 // right on and around checkpoint boundaries, all compared to the plain walk.
 TEST(LineIndex, LongLinesMatchThePlainWalk) {
-  const std::size_t stride = LineIndex::checkpoint_stride;
+  const std::size_t stride = LineIndex::kCheckpointStride;
   std::mt19937 rng(20240611);
   const std::string pieces[] = {"a", "b", " ", "\u00e9", "\u20ac", "\U0001F600", "\r"};
   for (int round = 0; round < 12; ++round) {
@@ -113,7 +113,7 @@ TEST(LineIndex, LongLinesMatchThePlainWalk) {
 }
 
 TEST(LineIndex, TextsOfExactlyWholeStrides) {
-  const std::size_t stride = LineIndex::checkpoint_stride;
+  const std::size_t stride = LineIndex::kCheckpointStride;
   for (std::size_t blocks : {1u, 2u, 3u}) {
     std::string text(stride * blocks, 'x');
     LineIndex index(text);

@@ -78,11 +78,11 @@ std::vector<Vector> load_vectors() {
     if (line.empty()) continue;
     Value record = parse_ok(line);
     Vector v;
-    v.name = record.find("name")->as_string();
+    v.name = *record.find("name")->if_string();
     if (const Value* body = record.find("body")) {
-      v.body = body->as_string();
+      v.body = *body->if_string();
     } else {
-      v.body = decode_base64(record.find("body_b64")->as_string());
+      v.body = decode_base64(*record.find("body_b64")->if_string());
     }
     v.expect = *record.find("expect");
     vectors.push_back(std::move(v));
@@ -168,10 +168,10 @@ TEST_P(Conformance, DecodingStageAnswersExactly) {
   if (const Value* ok = expect.find("didchange_params_ok")) {
     EXPECT_TRUE(std::holds_alternative<NoReply>(outcome));
     auto decoded = decode_did_change_params(raw.params);
-    EXPECT_EQ(std::holds_alternative<DidChangeParams>(decoded), ok->as_bool());
+    EXPECT_EQ(std::holds_alternative<DidChangeParams>(decoded), *ok->if_bool());
     if (const Value* fault = expect.find("didchange_error")) {
       ASSERT_TRUE(std::holds_alternative<ParamsError>(decoded));
-      EXPECT_EQ(std::get<ParamsError>(decoded).message, fault->as_string());
+      EXPECT_EQ(std::get<ParamsError>(decoded).message, *fault->if_string());
     }
     return;
   }
