@@ -51,7 +51,9 @@ TEST(TextUtf8, SequencesAndTheBytesOneReplacementCovers) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));
     std::size_t bad = 99;
     EXPECT_EQ(text::utf8_sequence(c.bytes, 0, &bad), c.length);
-    if (c.length == 0) EXPECT_EQ(bad, c.bad);
+    if (c.length == 0) {
+      EXPECT_EQ(bad, c.bad);
+    }
     const bool whole = c.length == c.bytes.size();
     EXPECT_EQ(text::is_valid_utf8(c.bytes), whole);
     EXPECT_EQ(streamed_valid(c.bytes), whole);
