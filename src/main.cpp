@@ -45,7 +45,8 @@ int main() {
           tessaly_service::DispatchOutcome outcome = tessaly_service::dispatch(state, body);
           if (body.size() >= kTrimAfterBodyBytes) give_back_free_memory();  // what it used is free by now
           return outcome;
-        });
+        },
+        &tessaly_service::body_kind);
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends
