@@ -222,7 +222,8 @@ InputReader::InputReader(std::string_view data, std::size_t chunk, std::vector<s
       pieces_(std::move(pieces)),
       chunk_(std::clamp<std::size_t>(chunk, 1, kBufferSize)),
       buffer_(new char[kBufferSize]) {
-  memory_ready_ = pieces_.empty() ? memory_.size() : 0;
+  memory_ready_ = pieces_.empty() ? memory_.size() : std::min(memory_.size(), pieces_[0]);
+  next_piece_ = 1;
 }
 
 InputReader::SourceRead InputReader::read_source(char* out, std::size_t size, bool wait) {

@@ -36,9 +36,9 @@ class InputReader {
 
   explicit InputReader(int fd);
   /// Serves `data` at most `chunk` bytes per refill, so tests can force short reads.
-  /// `pieces` are the sizes in which `data` arrives: a piece becomes readable when a
-  /// read would otherwise wait (the rest is one last piece); by default all of `data`
-  /// is readable at once.
+  /// `pieces` are the sizes in which `data` arrives: the first is readable at once,
+  /// each next one when a read would otherwise wait (the rest is one last piece); by
+  /// default all of `data` is readable at once.
   explicit InputReader(std::string_view data, std::size_t chunk = kBufferSize, std::vector<std::size_t> pieces = {});
   InputReader(std::string&&, std::size_t = kBufferSize, std::vector<std::size_t> = {}) = delete;  // would dangle
 

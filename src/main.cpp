@@ -1,5 +1,6 @@
 // Process entry: wires standard input and output to the message loop and owns the
 // one application state for the whole run.
+#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@ int main() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
 
+  fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20);
   tessaly_service::InputReader input(STDIN_FILENO);
   tessaly_service::OutputWriter output(STDOUT_FILENO);
   int status = 0;
