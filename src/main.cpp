@@ -22,6 +22,10 @@ constexpr std::size_t kTrimAfterBodyBytes = 64 * 1024;
 /// nodes behind; without this they stay resident for the rest of the run.
 void give_back_free_memory() { malloc_trim(0); }
 
+/// What the input pipe is asked to hold: by default, the most an unprivileged
+/// process may ask for.
+constexpr int kInputPipeBytes = 1 << 20;
+
 }  // namespace
 
 int main() {
@@ -36,7 +40,10 @@ int main() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
 
-  fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20);
+  // A pipe holds 64 KiB by default, so the next message of a large document could
+  // never be waiting whole when the loop looks ahead for updates that replace each
+  // other. A refusal, or an input that is not a pipe, leaves things as they are.
+  fcntl(STDIN_FILENO, F_SETPIPE_SZ, kInputPipeBytes);
   tessaly_service::InputReader input(STDIN_FILENO);
   tessaly_service::OutputWriter output(STDOUT_FILENO);
   int status = 0;

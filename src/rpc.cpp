@@ -376,6 +376,10 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
 }
 
 BodyKind body_kind(std::string_view body) {
+  // Most bodies are not updates, and decoding them twice would cost a cache hit a
+  // third of its time. A method name spelt with escapes is missed here; such a
+  // message is then merely dispatched in its turn.
+  if (body.find(kDidChange.substr(kDidChange.find('/') + 1)) == std::string_view::npos) return OrdinaryBody{};
   auto decoded = decode_request(body);
   auto* request = std::get_if<RawRequest>(&decoded);
   if (request == nullptr || request->method != kDidChange) return OrdinaryBody{};
