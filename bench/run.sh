@@ -5,7 +5,7 @@
 # scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
 #
 #   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
-#                               walk scan scan_synthetic handler astgrep (default: all)
+#                               walk scan scan_synthetic handler typing astgrep (default: all)
 #
 #   TESSALY_CORPUS        corpus folder (default ~/.cache/tessaly-corpus)
 #   TESSALY_BENCH_TOOLS   folder for ast-grep (default ~/.cache/tessaly-bench-tools)
@@ -22,7 +22,7 @@ tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
 rounds="${BENCH_ROUNDS:-2}"
 astgrep_version=0.51.1
 unset TESSALY_CORPUS  # each benchmark below is given its own
-all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler astgrep)
+all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep)
 selected=("$@")
 ((${#selected[@]})) || selected=("${all[@]}")
 
@@ -105,6 +105,7 @@ TESSALY_CORPUS="$workspace" TESSALY_SERVICE_BIN="$build/tessaly-service" run sca
 # Tens of thousands of files (copies of real sources), for the default file limit.
 TESSALY_SERVICE_BIN="$build/tessaly-service" run scan_synthetic synthetic30k scan_bench 30000
 TESSALY_SERVICE_BIN="$build/tessaly-service" run handler "" handler_bench "$corpus"
+run typing "" typing_bench
 if [[ -n "$astgrep" ]]; then
   TESSALY_AST_GREP="$astgrep" TESSALY_SERVICE_BIN="$build/tessaly-service" run astgrep "" astgrep_bench "$corpus" "$rounds"
 elif [[ " ${selected[*]} " == *" astgrep "* ]]; then

@@ -3,7 +3,8 @@
 // each refill of the input buffer gets, so lines and bodies straddle refills.
 //
 // A small framing reader written here from the rules decides which bodies the loop
-// must hand to dispatch and how it must end; every reply must be one well-formed
+// must hand to dispatch (bursts of document updates coalesced as the loop does) and
+// how it must end; every reply must be one well-formed
 // frame whose body is compact JSON with the members "jsonrpc", "id", then "result"
 // or "error" (checked with RapidJSON, which keeps member order).
 //
@@ -19,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "coalesced_order.h"
 #include "framing.h"
 #include "handlers.h"
 #include "json.h"
@@ -245,9 +247,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       stopped = true;
     }
     return outcome;
-  });
+  }, &body_kind);
 
-  const Expected expected = reference_frames(input);
+  // All input is readable at once, so every run of updates is coalesced whole.
+  Expected expected = reference_frames(input);
+  expected.bodies = coalesced_order(expected.bodies, [](const std::string& b) -> std::string_view { return b; }, &body_kind);
   if (stopped) {
     // Input after an answered stop is never read.
     check(exit.status == 0 && dispatched.size() <= expected.bodies.size());

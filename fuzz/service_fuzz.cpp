@@ -48,6 +48,7 @@
 #include <variant>
 #include <vector>
 
+#include "coalesced_order.h"
 #include "framing.h"
 #include "fsutil.h"
 #include "glob.h"
@@ -736,11 +737,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       InputReader reader(input);
       OutputWriter writer(output);
       AppState state;
-      Checker checker{requests, state};
-      const LoopExit exit = serve(reader, writer, std::ref(checker));
+      // Sent in one go, a burst of didChange reaches dispatch as its last update per document.
+      const std::vector<Request> dispatched =
+          coalesced_order(requests, [](const Request& r) -> std::string_view { return r.body; }, &body_kind);
+      Checker checker{dispatched, state};
+      const LoopExit exit = serve(reader, writer, std::ref(checker), &body_kind);
       if (exit.status != 0 || !exit.diagnostic.empty()) fail("the loop did not end cleanly");
       if (print) dprintf(real_stderr, "received:\n%s\n", output.c_str());
-      if (checker.next != requests.size()) fail("a message was never read");
+      if (checker.next != dispatched.size()) fail("a message was never read");
       if (output != checker.expected_output) fail("the written stream is not the replies, framed");
     }
     const std::string captured = diagnostics.contents();

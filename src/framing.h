@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tessaly_service {
 
@@ -35,8 +36,11 @@ class InputReader {
 
   explicit InputReader(int fd);
   /// Serves `data` at most `chunk` bytes per refill, so tests can force short reads.
-  explicit InputReader(std::string_view data, std::size_t chunk = kBufferSize);
-  InputReader(std::string&&, std::size_t = kBufferSize) = delete;  // would dangle
+  /// `pieces` are the sizes in which `data` arrives: the first is readable at once,
+  /// each next one when a read would otherwise wait (the rest is one last piece); by
+  /// default all of `data` is readable at once.
+  explicit InputReader(std::string_view data, std::size_t chunk = kBufferSize, std::vector<std::size_t> pieces = {});
+  InputReader(std::string&&, std::size_t = kBufferSize, std::vector<std::size_t> = {}) = delete;  // would dangle
 
   InputReader(const InputReader&) = delete;
   InputReader& operator=(const InputReader&) = delete;
@@ -51,15 +55,45 @@ class InputReader {
   /// 0 at end of input.
   std::variant<std::size_t, IoError> read_direct(char* out, std::size_t size);
 
+  /// A trial read: until it ends, fill and read_direct never wait. They take only
+  /// bytes readable at once, keep every byte taken (at most `limit` bytes from here)
+  /// and return 0 once nothing more is readable now; the end of input or a read
+  /// error met on the way is kept for the reads after the trial.
+  void begin_trial(std::size_t limit);
+  /// Whether a read of this trial found nothing readable at once, or hit the limit.
+  bool trial_starved() const { return starved_; }
+  /// Ends the trial, keeping what it consumed, or putting all of it back for the
+  /// next reads. The buffer keeps what the trial took; once ordinary reads have
+  /// used it up it shrinks back to its normal size.
+  void end_trial(bool keep_consumed);
+
  private:
-  std::variant<std::size_t, IoError> read_source(char* out, std::size_t size);
+  struct NotReady {};
+  using SourceRead = std::variant<std::size_t, NotReady, IoError>;
+  SourceRead read_source(char* out, std::size_t size, bool wait);
+  /// Appends at most `size` bytes readable now to the buffer; 0 when there are none.
+  std::size_t take_now(std::size_t size);
+  /// Back to a buffer of kBufferSize once it holds nothing unconsumed.
+  void release_spare();
 
   int fd_ = -1;
   std::string_view memory_;
+  std::size_t memory_taken_ = 0;
+  std::size_t memory_ready_ = 0;  // readable without waiting
+  std::vector<std::size_t> pieces_;
+  std::size_t next_piece_ = 0;
   std::size_t chunk_ = kBufferSize;
   std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = kBufferSize;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+
+  bool trial_ = false;
+  bool starved_ = false;
+  std::size_t mark_ = 0;   // where the trial began
+  std::size_t limit_ = 0;  // bytes from mark_ that the trial may hold
+  bool source_ended_ = false;       // seen by a trial
+  std::optional<IoError> held_error_;  // met by a trial, reported by the next read
 };
 
 struct EndOfInput {};
@@ -71,6 +105,12 @@ using ReadResult = std::variant<std::string, EndOfInput, IoError>;
 /// Reads one framed message. Header lines are examined as they stream past, so a
 /// header line or block of any length costs no memory beyond the input buffer.
 ReadResult read_message(InputReader& in);
+
+/// The next message, if all of it is readable at once (never waits) and it frames
+/// a body. Otherwise nothing, and the reader is left where it was: the bytes taken
+/// on the way, an end of input or a read error are there for the next read_message.
+/// Holds at most `limit` bytes of input while it tries.
+std::optional<std::string> read_message_now(InputReader& in, std::size_t limit);
 
 /// Unbuffered byte output: to a file descriptor (never closed here) or appended to
 /// a string (tests and fuzzing).
@@ -111,10 +151,26 @@ struct LoopExit {
   std::string diagnostic;
 };
 
+/// What the level above says about a body before it is dispatched, so that the loop
+/// can skip document updates whose effect no reply could ever show.
+struct OrdinaryBody {};  // dispatched in its turn
+struct DocumentUpdate {  // sets the whole state of one document and is never answered
+  std::string document;
+};
+struct InertBody {};  // changes nothing and is never answered
+using BodyKind = std::variant<OrdinaryBody, DocumentUpdate, InertBody>;
+
 /// Reads, dispatches and answers messages one at a time until end of input (0),
 /// an answered stop (0), or a framing or write error (1). Input after a stop is
 /// never read.
+///
+/// With `kind_of`, a DocumentUpdate starts a run: the messages after it that are
+/// readable at once are read ahead, never waiting, while they are updates (or
+/// inert, which are dropped). Only the last update of each document is dispatched,
+/// in the order of those last updates; the message that ended the run follows. A
+/// run stops taking messages once it has read kMaxBodyBytes of them.
 LoopExit serve(InputReader& in, OutputWriter& out,
-               const std::function<DispatchOutcome(std::string_view body)>& dispatch_body);
+               const std::function<DispatchOutcome(std::string_view body)>& dispatch_body,
+               const std::function<BodyKind(std::string_view body)>& kind_of = {});
 
 }  // namespace tessaly_service

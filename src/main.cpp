@@ -1,5 +1,6 @@
 // Process entry: wires standard input and output to the message loop and owns the
 // one application state for the whole run.
+#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
@@ -21,6 +22,10 @@ constexpr std::size_t kTrimAfterBodyBytes = 64 * 1024;
 /// nodes behind; without this they stay resident for the rest of the run.
 void give_back_free_memory() { malloc_trim(0); }
 
+/// What the input pipe is asked to hold: by default, the most an unprivileged
+/// process may ask for.
+constexpr int kInputPipeBytes = 1 << 20;
+
 }  // namespace
 
 int main() {
@@ -35,6 +40,10 @@ int main() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
 
+  // A pipe holds 64 KiB by default, so the next message of a large document could
+  // never be waiting whole when the loop looks ahead for updates that replace each
+  // other. A refusal, or an input that is not a pipe, leaves things as they are.
+  fcntl(STDIN_FILENO, F_SETPIPE_SZ, kInputPipeBytes);
   tessaly_service::InputReader input(STDIN_FILENO);
   tessaly_service::OutputWriter output(STDOUT_FILENO);
   int status = 0;
@@ -45,7 +54,8 @@ int main() {
           tessaly_service::DispatchOutcome outcome = tessaly_service::dispatch(state, body);
           if (body.size() >= kTrimAfterBodyBytes) give_back_free_memory();  // what it used is free by now
           return outcome;
-        });
+        },
+        &tessaly_service::body_kind);
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends

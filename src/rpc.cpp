@@ -339,6 +339,12 @@ void write_result(std::string& out, const ParseResult& result) {
 
 // ---- dispatch ----
 
+namespace {
+
+constexpr std::string_view kDidChange = "document/didChange";
+
+}  // namespace
+
 DispatchOutcome dispatch(AppState& state, std::string_view body) {
   auto decoded = decode_request(body);
   if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), -32700, fault->text())};
@@ -358,7 +364,7 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
     return respond(request.id, notification, state, std::move(request.params), &decode_parse_params,
                    [](AppState& s, ParseParams p) { return s.handle_parse(std::move(p)); });
   }
-  if (method == "document/didChange") {
+  if (method == kDidChange) {
     // Never answered, not even its faults.
     auto params = decode_did_change_params(std::move(request.params));
     if (auto* decoded_params = std::get_if<DidChangeParams>(&params)) state.handle_did_change(std::move(*decoded_params));
@@ -367,6 +373,19 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
   if (method == "shutdown") return ReplyAndStop{success_response(request.id, Value())};
   if (notification) return NoReply{};
   return Reply{error_response(request.id, -32601, "method not found: " + method)};
+}
+
+BodyKind body_kind(std::string_view body) {
+  // Most bodies are not updates, and decoding them twice would cost a cache hit a
+  // third of its time. A method name spelt with escapes is missed here; such a
+  // message is then merely dispatched in its turn.
+  if (body.find(kDidChange.substr(kDidChange.find('/') + 1)) == std::string_view::npos) return OrdinaryBody{};
+  auto decoded = decode_request(body);
+  auto* request = std::get_if<RawRequest>(&decoded);
+  if (request == nullptr || request->method != kDidChange) return OrdinaryBody{};
+  auto params = decode_did_change_params(std::move(request->params));
+  if (auto* update = std::get_if<DidChangeParams>(&params)) return DocumentUpdate{std::move(update->uri)};
+  return InertBody{};
 }
 
 }  // namespace tessaly_service

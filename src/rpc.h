@@ -18,6 +18,11 @@ namespace tessaly_service {
 /// Decodes, routes and answers one body. Never fails, whatever the input.
 DispatchOutcome dispatch(AppState& state, std::string_view body);
 
+/// What dispatch would make of a body, as far as the loop may skip it: a
+/// "document/didChange" whose params decode updates the document named by its
+/// URI, one whose params do not decode does nothing; anything else is ordinary.
+BodyKind body_kind(std::string_view body);
+
 std::string success_response(const json::Value& id, const json::Value& result);
 std::string error_response(const json::Value& id, std::int64_t code, std::string_view message);
 
