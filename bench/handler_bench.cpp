@@ -30,7 +30,7 @@
 #include "bench_result.h"
 #include "json.h"
 #include "parse.h"
-#include "rpc.h"
+#include "rpc_internal.h"
 
 namespace {
 

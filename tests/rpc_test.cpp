@@ -1,4 +1,4 @@
-#include "rpc.h"
+#include "rpc_internal.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
