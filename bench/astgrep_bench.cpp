@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "bench_result.h"
+#include "bench_service.h"
 #include "fsutil.h"
 #include "json.h"
 
@@ -126,89 +127,6 @@ std::uint64_t line_of(const json::Value* range) {
 
 // ---- ours: the service over pipes ----
 
-/// The service as a child process, one framed request at a time, answers read in
-/// large chunks.
-class Service {
- public:
-  explicit Service(const std::string& binary) {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) fail("pipe");
-    pid_ = fork();
-    if (pid_ < 0) fail("fork");
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-  Service(const Service&) = delete;
-  Service& operator=(const Service&) = delete;
-  ~Service() {
-    if (to_ >= 0) close(to_);
-    if (from_ >= 0) close(from_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-
-  std::string request(std::string_view body) {
-    std::string message = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    write_all(message);
-    write_all(body);
-    return read_body();
-  }
-
-  /// "shutdown", then waits for the exit.
-  void shutdown() {
-    request(R"({"jsonrpc":"2.0","id":0,"method":"shutdown"})");
-    close(to_);
-    close(from_);
-    to_ = from_ = -1;
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the service did not exit cleanly");
-  }
-
- private:
-  void write_all(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t n = write(to_, bytes.data(), bytes.size());
-      if (n <= 0) fail("write to the service failed");
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-  }
-  void fill() {
-    if (start_ > 0 && start_ == buffer_.size()) buffer_.clear(), start_ = 0;
-    const std::size_t old = buffer_.size();
-    buffer_.resize(old + 65536);
-    const ssize_t n = read(from_, buffer_.data() + old, 65536);
-    if (n <= 0) fail("the service closed its output");
-    buffer_.resize(old + static_cast<std::size_t>(n));
-  }
-  std::string read_body() {
-    std::size_t end;
-    while ((end = buffer_.find("\r\n\r\n", start_)) == std::string::npos) fill();
-    const std::size_t at = buffer_.find("Content-Length: ", start_);
-    if (at == std::string::npos || at > end) fail("answer without Content-Length");
-    const std::size_t length = std::strtoull(buffer_.c_str() + at + 16, nullptr, 10);
-    while (buffer_.size() < end + 4 + length) fill();
-    std::string body = buffer_.substr(end + 4, length);
-    start_ = end + 4 + length;
-    if (start_ == buffer_.size()) buffer_.clear(), start_ = 0;
-    return body;
-  }
-
-  pid_t pid_ = -1;
-  int to_ = -1;
-  int from_ = -1;
-  std::string buffer_;
-  std::size_t start_ = 0;
-};
-
 struct OursRun {
   double seconds = 0;
   double start_seconds = 0, scan_seconds = 0, parse_seconds = 0, exit_seconds = 0;  // its phases
@@ -225,7 +143,7 @@ OursRun run_ours(const std::string& binary, const fs::path& root, const std::vec
                  const fs::path& storage) {
   OursRun run;
   const Clock::time_point start = Clock::now();
-  Service service(binary);
+  bench::BenchService service(binary, "astgrep_bench");
   std::string body = R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":)";
   append_uri(body, root);
   body += R"(,"storageUri":)";

@@ -28,9 +28,10 @@
 #include <vector>
 
 #include "bench_result.h"
+#include "bench_service.h"
 #include "json.h"
 #include "parse.h"
-#include "rpc.h"
+#include "rpc_internal.h"
 
 namespace {
 
@@ -42,99 +43,6 @@ namespace fs = std::filesystem;
   std::fprintf(stderr, "handler_bench: %s\n", what.c_str());
   std::exit(1);
 }
-
-/// The service as a child process, spoken to with framed messages over two pipes.
-class Service {
- public:
-  explicit Service(const std::string& binary) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) fail("pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]), close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-  Service(const Service&) = delete;
-  Service& operator=(const Service&) = delete;
-  ~Service() {
-    if (to_ >= 0) close(to_);
-    if (from_ >= 0) close(from_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-
-  /// Sends one framed request and returns the body of its answer.
-  std::string request(const std::string& body) {
-    send(body);
-    return receive();
-  }
-
-  /// Ends the service with "shutdown" and returns its peak resident memory in KiB. The
-  /// peak is read from /proc before the process ends: the rusage of a child counts the
-  /// memory of the forked copy of this process too, before it became the service.
-  long shutdown() {
-    long peak = -1;
-    {
-      std::FILE* status = std::fopen(("/proc/" + std::to_string(pid_) + "/status").c_str(), "r");
-      char line[256];
-      while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
-      }
-      if (status != nullptr) std::fclose(status);
-    }
-    request(R"({"jsonrpc":"2.0","id":0,"method":"shutdown"})");
-    close(to_), close(from_);
-    to_ = from_ = -1;
-    int status = 0;
-    rusage usage{};
-    wait4(pid_, &status, 0, &usage);
-    pid_ = -1;
-    return peak >= 0 ? peak : usage.ru_maxrss;
-  }
-
- private:
-  void send(const std::string& body) {
-    const std::string header = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    write_all(header);
-    write_all(body);
-  }
-  void write_all(const std::string& bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t n = write(to_, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) fail("write to the service failed");
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  std::string receive() {
-    std::size_t end;
-    while ((end = buffer_.find("\r\n\r\n")) == std::string::npos) fill();
-    const std::size_t at = buffer_.find("Content-Length: ");
-    if (at == std::string::npos || at > end) fail("answer without Content-Length");
-    const std::size_t length = std::strtoull(buffer_.c_str() + at + 16, nullptr, 10);
-    const std::size_t start = end + 4;
-    while (buffer_.size() < start + length) fill();
-    std::string body = buffer_.substr(start, length);
-    buffer_.erase(0, start + length);
-    return body;
-  }
-  void fill() {
-    char chunk[1 << 16];
-    const ssize_t n = read(from_, chunk, sizeof chunk);
-    if (n <= 0) fail("the service closed its output");
-    buffer_.append(chunk, static_cast<std::size_t>(n));
-  }
-
-  pid_t pid_ = -1;
-  int to_ = -1;
-  int from_ = -1;
-  std::string buffer_;
-};
 
 std::string read_text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -159,7 +67,7 @@ std::string parse_request(int id, const std::string& uri, const std::string& esc
   return body;
 }
 
-void initialize(Service& service, const std::string& storage) {
+void initialize(bench::BenchService& service, const std::string& storage) {
   const std::string answer = service.request(
       R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":"file:///bench","storageUri":)" +
       json_quoted(storage) + "}}");
@@ -224,7 +132,7 @@ struct Document {
 
 void measure(const Document& doc, const std::string& binary, const std::string& storage, int rounds) {
   const std::string escaped = json_quoted(doc.text);
-  Service service(binary);
+  bench::BenchService service(binary, "handler_bench");
   initialize(service, storage);
 
   double miss = 1e9, hit = 1e9, in_process = 1e9;
@@ -270,7 +178,7 @@ void measure(const Document& doc, const std::string& binary, const std::string& 
 /// one parse of it; in KiB.
 long service_peak_kib(const std::string& binary, const std::string& storage, const std::string* text,
                       const std::string& uri) {
-  Service service(binary);
+  bench::BenchService service(binary, "handler_bench");
   initialize(service, storage);
   if (text != nullptr) service.request(parse_request(2, uri, json_quoted(*text)));
   return service.shutdown();

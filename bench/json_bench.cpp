@@ -28,7 +28,7 @@
 
 #include "bench_result.h"
 #include "model.h"
-#include "rpc.h"
+#include "rpc_internal.h"
 
 using namespace tessaly_service;
 

@@ -20,94 +20,11 @@
 #include <vector>
 
 #include "bench_result.h"
+#include "bench_service.h"
 #include "bench_workspace.h"
 #include "fsutil.h"
 
 namespace {
-
-/// The service as a child process, spoken to with framed messages over two pipes.
-class Service {
- public:
-  explicit Service(const std::string& binary) {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0) std::exit(1);
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(in[0], 0);
-      dup2(out[1], 1);
-      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-      execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(in[0]), close(out[1]);
-    to_ = in[1];
-    from_ = out[0];
-  }
-  ~Service() {
-    if (to_ >= 0) close(to_);
-    if (from_ >= 0) close(from_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
-  }
-
-  /// Sends one request and returns the body of its answer.
-  std::string request(const std::string& body) {
-    const std::string message = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    for (std::size_t done = 0; done < message.size();) {
-      const ssize_t n = write(to_, message.data() + done, message.size() - done);
-      if (n <= 0) fail("write to the service failed");
-      done += static_cast<std::size_t>(n);
-    }
-    std::string header;
-    while (header.size() < 4 || header.compare(header.size() - 4, 4, "\r\n\r\n") != 0) header += read_byte();
-    const std::size_t at = header.find("Content-Length: ");
-    if (at == std::string::npos) fail("answer without Content-Length");
-    const std::size_t length = std::strtoull(header.c_str() + at + 16, nullptr, 10);
-    std::string answer(length, '\0');
-    for (std::size_t done = 0; done < length;) {
-      const ssize_t n = read(from_, answer.data() + done, length - done);
-      if (n <= 0) fail("the service closed its output");
-      done += static_cast<std::size_t>(n);
-    }
-    return answer;
-  }
-
-  /// Ends the service with "shutdown" and returns its peak resident memory in KiB. The
-  /// peak is read from /proc before the process ends: the rusage of a child counts the
-  /// memory of the forked copy of this process too, before it became the service.
-  long shutdown() {
-    long peak = -1;
-    {
-      std::FILE* status = std::fopen(("/proc/" + std::to_string(pid_) + "/status").c_str(), "r");
-      char line[256];
-      while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atol(line + 6);
-      }
-      if (status != nullptr) std::fclose(status);
-    }
-    request(R"({"jsonrpc":"2.0","id":99,"method":"shutdown"})");
-    close(to_), close(from_);
-    to_ = from_ = -1;
-    int status = 0;
-    rusage usage{};
-    wait4(pid_, &status, 0, &usage);
-    pid_ = -1;
-    return peak >= 0 ? peak : usage.ru_maxrss;
-  }
-
- private:
-  char read_byte() {
-    char c;
-    if (read(from_, &c, 1) != 1) fail("the service closed its output");
-    return c;
-  }
-  [[noreturn]] static void fail(const char* what) {
-    std::fprintf(stderr, "scan_bench: %s\n", what);
-    std::exit(1);
-  }
-  pid_t pid_ = -1;
-  int to_ = -1;
-  int from_ = -1;
-};
 
 std::string json_string(const std::string& text) {
   std::string out = "\"";
@@ -128,7 +45,7 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void initialize(Service& service, const std::string& root, const std::string& storage) {
+void initialize(bench::BenchService& service, const std::string& root, const std::string& storage) {
   const std::string answer = service.request(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":)" +
                                              json_string(tessaly_service::path_to_uri(root)) +
                                              R"(,"storageUri":)" + json_string(storage) + "}}");
@@ -179,7 +96,7 @@ int main(int argc, char** argv) {
   double first = 0, second = 0;
   std::size_t matched = 0;
   {
-    Service service(binary);
+    bench::BenchService service(binary, "scan_bench");
     initialize(service, root, storage);
     auto start = std::chrono::steady_clock::now();
     const std::string answer = service.request(scan_all);
@@ -203,7 +120,7 @@ int main(int argc, char** argv) {
   // Default limit, fresh process and fresh cache.
   std::filesystem::remove_all(storage);
   {
-    Service service(binary);
+    bench::BenchService service(binary, "scan_bench");
     initialize(service, root, storage);
     const auto start = std::chrono::steady_clock::now();
     const std::string answer =

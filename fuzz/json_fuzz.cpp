@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "json.h"
-#include "rpc.h"
+#include "rpc_internal.h"
 
 using namespace tessaly_service;
 

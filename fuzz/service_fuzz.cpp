@@ -56,7 +56,7 @@
 #include "hash.h"
 #include "json.h"
 #include "parse.h"
-#include "rpc.h"
+#include "rpc_internal.h"
 #include "scan.h"
 
 using namespace tessaly_service;

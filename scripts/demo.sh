@@ -12,6 +12,13 @@ fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh --demo
 echo "demo: building build/tessaly-service"
-BUILD_DIR=build scripts/build.sh >/dev/null
+# Only the service is built, and the compiler's output is shown only if the build fails.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { cmake -S . -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build -j "$(nproc)" --target tessaly-service; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "demo: the build failed" >&2
+  exit 1
+fi
 echo
-exec node client/demo.mjs "${folder[@]}"
+node client/demo.mjs "${folder[@]}"

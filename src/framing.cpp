@@ -1,3 +1,4 @@
+// Content-Length framing over the standard streams, and the loop that reads, dispatches and answers.
 #include "framing.h"
 
 #include <errno.h>

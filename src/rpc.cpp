@@ -1,7 +1,10 @@
+// JSON-RPC dispatch: decodes the envelope and the params, runs the handler, writes the answer.
 #include "rpc.h"
 
 #include <array>
 #include <optional>
+
+#include "rpc_internal.h"
 
 namespace tessaly_service {
 
@@ -57,7 +60,7 @@ bool read_method(json::Reader& reader, std::string& method) {
 bool decode_request_object(json::Reader& reader, RawRequest& request) {
   if (!reader.open()) return false;
   bool seen[3] = {false, false, false};  // id, method, params
-  static constexpr std::string_view names[3] = {"id", "method", "params"};
+  static constexpr std::string_view kNames[3] = {"id", "method", "params"};
   bool first = true;
   std::string name;
   for (;;) {
@@ -66,7 +69,7 @@ bool decode_request_object(json::Reader& reader, RawRequest& request) {
     if (step == json::Reader::Next::End) break;
     int field = -1;
     for (int k = 0; k < 3; ++k) {
-      if (name == names[k]) field = k;
+      if (name == kNames[k]) field = k;
     }
     if (field >= 0 && seen[field]) {
       // Blamed after the white space that follows the name (and on a '}' right there).
@@ -138,28 +141,27 @@ std::variant<RawRequest, json::ParseError> decode_request(std::string_view body)
 
 namespace {
 
-using Fault = std::optional<std::string>;
-
-Fault take_string(Value& v, std::string& out) {
-  if (v.kind() != Kind::String) return json::invalid_type(v, "a string");
+// Each take step decodes one member into the record: nothing when it decoded, else its fault.
+std::optional<ParamsError> take_string(Value& v, std::string& out) {
+  if (v.kind() != Kind::String) return ParamsError{json::invalid_type(v, "a string")};
   out = std::move(*v.if_string());
   return std::nullopt;
 }
 
-Fault take_optional_string(Value& v, std::optional<std::string>& out) {
+std::optional<ParamsError> take_optional_string(Value& v, std::optional<std::string>& out) {
   if (v.is_null()) return std::nullopt;
-  if (v.kind() != Kind::String) return json::invalid_type(v, "a string");
+  if (v.kind() != Kind::String) return ParamsError{json::invalid_type(v, "a string")};
   out = std::move(*v.if_string());
   return std::nullopt;
 }
 
-Fault take_optional_strings(Value& v, std::optional<std::vector<std::string>>& out) {
+std::optional<ParamsError> take_optional_strings(Value& v, std::optional<std::vector<std::string>>& out) {
   if (v.is_null()) return std::nullopt;
-  if (v.kind() != Kind::Array) return json::invalid_type(v, "a sequence");
+  if (v.kind() != Kind::Array) return ParamsError{json::invalid_type(v, "a sequence")};
   std::vector<std::string> strings;
   strings.reserve(v.if_array()->size());
   for (Value& element : *v.if_array()) {
-    if (Fault fault = take_string(element, strings.emplace_back())) return fault;
+    if (std::optional<ParamsError> fault = take_string(element, strings.emplace_back())) return fault;
   }
   out = std::move(strings);
   return std::nullopt;
@@ -167,21 +169,21 @@ Fault take_optional_strings(Value& v, std::optional<std::vector<std::string>>& o
 
 /// A count is a JSON integer that fits 64 bits unsigned; a negative one is
 /// the right type with a wrong value, a fraction or exponent the wrong type.
-Fault take_optional_count(Value& v, std::optional<std::uint64_t>& out) {
+std::optional<ParamsError> take_optional_count(Value& v, std::optional<std::uint64_t>& out) {
   if (v.is_null()) return std::nullopt;
   if (v.kind() == Kind::UInt) {
     out = *v.if_uint();
     return std::nullopt;
   }
-  if (v.kind() == Kind::Int) return json::invalid_value(v, "usize");
-  return json::invalid_type(v, "usize");
+  if (v.kind() == Kind::Int) return ParamsError{json::invalid_value(v, "usize")};
+  return ParamsError{json::invalid_type(v, "usize")};
 }
 
 template <class T>
 struct Field {
   std::string_view name;
   bool required;
-  Fault (*take)(Value&, T&);
+  std::optional<ParamsError> (*take)(Value&, T&);
 };
 
 /// Decodes a params record from an object (members in the value's byte order,
@@ -196,7 +198,7 @@ Decoded<T> decode_record(Value params, std::string_view record, const std::array
     for (json::Member& member : *params.if_object()) {
       for (std::size_t k = 0; k < N; ++k) {
         if (member.first != fields[k].name) continue;
-        if (Fault fault = fields[k].take(member.second, decoded)) return ParamsError{std::move(*fault)};
+        if (std::optional<ParamsError> fault = fields[k].take(member.second, decoded)) return std::move(*fault);
         seen[k] = true;
       }
     }
@@ -217,7 +219,7 @@ Decoded<T> decode_record(Value params, std::string_view record, const std::array
         }
         return decoded;
       }
-      if (Fault fault = fields[k].take(elements[k], decoded)) return ParamsError{std::move(*fault)};
+      if (std::optional<ParamsError> fault = fields[k].take(elements[k], decoded)) return std::move(*fault);
     }
     if (elements.size() > N) return ParamsError{json::invalid_length(elements.size(), "fewer elements in array")};
     return decoded;

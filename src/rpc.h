@@ -2,16 +2,13 @@
 // The envelope is decoded straight from the text (so its faults carry a line
 // and column); params are decoded from the generic value into each method's
 // params record; results are written with their members in byte order.
+// The steps of dispatch, for rpc.cpp and the tests, are in rpc_internal.h.
 #pragma once
 
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <variant>
 
 #include "framing.h"
 #include "handlers.h"
-#include "json.h"
 
 namespace tessaly_service {
 
@@ -22,67 +19,5 @@ DispatchOutcome dispatch(AppState& state, std::string_view body);
 /// "document/didChange" whose params decode updates the document named by its
 /// URI, one whose params do not decode does nothing; anything else is ordinary.
 BodyKind body_kind(std::string_view body);
-
-std::string success_response(const json::Value& id, const json::Value& result);
-std::string error_response(const json::Value& id, std::int64_t code, std::string_view message);
-
-// ---- the envelope ----
-
-/// A decoded request: an object with "id", "method" and "params" (other
-/// members ignored), or the positional array [id, method, params?].
-struct RawRequest {
-  json::Value id;  // null when absent: a notification
-  std::string method;
-  json::Value params;  // null when absent
-};
-
-/// The -32700 cases: any syntax fault, and an envelope of the wrong shape.
-std::variant<RawRequest, json::ParseError> decode_request(std::string_view body);
-
-// ---- params (-32602 texts, no position) ----
-
-struct ParamsError {
-  std::string message;
-};
-template <class T>
-using Decoded = std::variant<T, ParamsError>;
-
-/// Each takes the "params" value (moved in, so a long text is not copied).
-Decoded<InitializeParams> decode_initialize_params(json::Value params);
-Decoded<ScanParams> decode_scan_params(json::Value params);
-Decoded<ParseParams> decode_parse_params(json::Value params);
-Decoded<DidChangeParams> decode_did_change_params(json::Value params);
-
-// ---- results, with members in byte order ----
-
-json::Value to_value(const InitializeResult& result);
-json::Value to_value(const ScanResult& result);
-json::Value to_value(const ParseResult& result);
-/// Append exactly json::to_string(to_value(result)), without building the value.
-void write_result(std::string& out, const InitializeResult& result);
-void write_result(std::string& out, const ScanResult& result);
-void write_result(std::string& out, const ParseResult& result);
-
-/// The bytes of a success response up to its result: append the result, then '}'.
-std::string start_success_response(const json::Value& id);
-
-/// The path of every method that answers with a result: decode the params,
-/// run the handler, answer with its result, or with -32602 when the params do
-/// not decode. A notification gets no reply, and a failed one no handler run.
-template <class Params, class Handler>
-DispatchOutcome respond(const json::Value& id, bool notification, AppState& state, json::Value params,
-                        Decoded<Params> (*decode)(json::Value), Handler handler) {
-  Decoded<Params> decoded = decode(std::move(params));
-  if (auto* fault = std::get_if<ParamsError>(&decoded)) {
-    if (notification) return NoReply{};
-    return Reply{error_response(id, -32602, fault->message)};
-  }
-  auto result = handler(state, std::move(std::get<Params>(decoded)));
-  if (notification) return NoReply{};
-  std::string bytes = start_success_response(id);
-  write_result(bytes, result);
-  bytes.push_back('}');
-  return Reply{std::move(bytes)};
-}
 
 }  // namespace tessaly_service

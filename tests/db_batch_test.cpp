@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "child_process.h"
 #include "db_test_util.h"
 #include "fsutil.h"
 #include "handlers.h"
@@ -23,6 +24,8 @@ using ::testing::internal::GetCapturedStderr;
 
 namespace {
 
+using tessaly_test::Signal;
+
 using Rows = std::vector<std::vector<std::string>>;
 
 const std::string kAllFiles = "SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path";
@@ -35,26 +38,6 @@ FileMetaGrouping small_groups(std::size_t files) {
   grouping.unlocked = std::chrono::milliseconds(0);
   return grouping;
 }
-
-/// A pipe on which one process tells another that it has reached a point.
-class Signal {
- public:
-  Signal() {
-    if (::pipe(fds_) != 0) ADD_FAILURE() << "pipe failed";
-  }
-  ~Signal() {
-    ::close(fds_[0]);
-    ::close(fds_[1]);
-  }
-  void send() { (void)!::write(fds_[1], "x", 1); }
-  bool wait() {
-    char byte;
-    return ::read(fds_[0], &byte, 1) == 1;
-  }
-
- private:
-  int fds_[2] = {-1, -1};
-};
 
 struct Write {
   std::string path;
@@ -293,7 +276,7 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
   scan.candidates.emplace();
   for (int k = 0; k < kFiles; ++k) {
     const std::string name = "/m" + std::to_string(k % 30) + "/f" + std::to_string(k) + ".js";
-    for (int v : {0, 1}) tree.write("v" + std::to_string(v) + name, text(k, v));
+    for (int v : {0, 1}) tree.write((v == 0 ? "v0" : "v1") + name, text(k, v));
     scan.candidates->push_back(tree.path("current") + name);
   }
   auto point_at = [&](int version) {
@@ -348,10 +331,7 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
     // Anywhere from the opening of the cache (or the first group) to the end of the scan.
     const auto range = round % 2 == 0 ? scan_us.count() / 2 : scan_us.count() * 6 / 5;
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % (range + 1)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(tessaly_test::kill_and_reap(child));
 
     RawDb raw(tree.path("storage/tessaly-cache.sqlite"));  // rolls a hot journal back
     ASSERT_EQ(raw.rows("PRAGMA integrity_check"), Rows{{"ok"}}) << "round " << round;

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "child_process.h"
 #include "db_test_util.h"
 #include "hash.h"
 
@@ -17,6 +18,8 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 namespace {
+
+using tessaly_test::Signal;
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -77,26 +80,6 @@ int stored_line_hash_version(RawDb& raw, const std::string& path, const std::vec
   return -1;
 }
 
-/// A pipe on which a child says that it has reached a point.
-class Signal {
- public:
-  Signal() {
-    if (::pipe(fds_) != 0) ADD_FAILURE() << "pipe failed";
-  }
-  ~Signal() {
-    ::close(fds_[0]);
-    ::close(fds_[1]);
-  }
-  void send() { (void)!::write(fds_[1], "x", 1); }
-  bool wait() {
-    char byte;
-    return ::read(fds_[0], &byte, 1) == 1;
-  }
-
- private:
-  int fds_[2] = {-1, -1};
-};
-
 }  // namespace
 
 TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
@@ -133,10 +116,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
     }
     ASSERT_TRUE(ready.wait());
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(tessaly_test::kill_and_reap(child));
 
     RawDb raw(dir.db_file());  // rolls a hot journal back, as any later open would
     ASSERT_EQ(raw.rows("PRAGMA integrity_check"), Rows{{"ok"}}) << "after kill " << kill;

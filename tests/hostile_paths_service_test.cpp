@@ -106,9 +106,9 @@ TEST(HostilePathsService, CandidatesHoldingNulAreDropped) {
   // Each candidate's path, cut at its NUL, names a readable file.
   TempTree tree;
   const std::string x = tree.write("x", kAudioText);
-  const std::string candidates = "[" + in_quotes("file://" + x + "%00.ts") + "," + in_quotes(x + "\\u0000whatever.js") + "," +
-                                 in_quotes("/etc/passwd\\u0000.js") + "," + in_quotes("file:///etc/passwd%00.js") + "," +
-                                 in_quotes(x) + "]";
+  std::string candidates = "[";  // not "[" + ...: GCC 12 warns wrongly (-Wrestrict) on that form
+  candidates += in_quotes("file://" + x + "%00.ts") + "," + in_quotes(x + "\\u0000whatever.js") + "," +
+                in_quotes("/etc/passwd\\u0000.js") + "," + in_quotes("file:///etc/passwd%00.js") + "," + in_quotes(x) + "]";
   const tessaly_test::ServiceRun run = run_service(
       initialize(in_quotes("file://" + tree.root()), in_quotes(tree.path("storage"))) +
       frame(R"({"jsonrpc":"2.0","id":2,"method":"workspace/scan","params":{"candidates":)" + candidates + "}}"));

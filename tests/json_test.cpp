@@ -184,7 +184,8 @@ TEST(JsonParse, InvalidUtf8IsBlamedOnTheClosingQuote) {
   for (const Case& c : cases) {
     // Also place each sequence around a 16-byte boundary of the plain run.
     for (std::size_t pad : {0u, 13u, 14u, 15u, 16u, 31u}) {
-      const std::string text = "\"" + std::string(pad, 'x') + c.bytes + "\"";
+      std::string text = "\"";  // appended, not "\"" + ...: GCC 12 warns wrongly (-Wrestrict) on that form
+      text.append(pad, 'x').append(c.bytes).append("\"");
       const std::string where = "invalid unicode code point at line 1 column " + std::to_string(text.size());
       auto result = parse(text);
       if (c.valid) {
@@ -305,7 +306,7 @@ TEST(JsonWrite, LongOutputsComeOutWhole) {
       std::string s(i % 101, static_cast<char>('a' + i % 26));
       if (i % 5 == 0) s += "\n";
       items.emplace_back(s);
-      expected += "\"" + std::string(i % 101, static_cast<char>('a' + i % 26)) + (i % 5 == 0 ? "\\n" : "") + "\"";
+      expected.append("\"").append(i % 101, static_cast<char>('a' + i % 26)).append(i % 5 == 0 ? "\\n" : "").append("\"");
     }
   }
   const std::string big(100000, 'b');

@@ -33,7 +33,7 @@ struct FramingCase {
   int status;
 };
 
-TEST(ServiceFraming, EdgeCasesEndAsSpecified) {
+TEST(ServiceFraming, EdgeCasesGiveTheirRepliesDiagnosticAndExitStatus) {
   const std::string two = "{}";
   const FramingCase cases[] = {
       {"plain message", frame(kNope), {kNopeReply}, "", 0},

@@ -267,7 +267,9 @@ TEST(ParseHelpers, DescendToConstructor) {
     const TSNode member = ts_node_child_by_field_name(outer, "function", 8);
     const auto constructor = descend_to_constructor(ts_node_child_by_field_name(member, "object", 6));
     ASSERT_EQ(constructor.has_value(), c.found) << c.text;
-    if (constructor) EXPECT_EQ(node_text(*constructor, p.text()), "new Tone.Synth()");
+    if (constructor) {
+      EXPECT_EQ(node_text(*constructor, p.text()), "new Tone.Synth()");
+    }
   }
 }
 

@@ -1,4 +1,4 @@
-#include "rpc.h"
+#include "rpc_internal.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -89,6 +89,10 @@ std::vector<Vector> load_vectors() {
   }
   return vectors;
 }
+
+/// Shows a vector by its name: ctest lists each test with its parameter printed,
+/// and the raw bytes of the struct would make every name hundreds of characters long.
+void PrintTo(const Vector& v, std::ostream* os) { *os << v.name; }
 
 std::string test_name(const testing::TestParamInfo<Vector>& info) {
   std::string name;
@@ -298,7 +302,7 @@ TEST(RpcParams, ScanArraysMayLeaveOutTrailingMembers) {
 
 // ---- the envelope beyond the vectors ----
 
-TEST(RpcEnvelope, FaultsAfterTheSpecifiedOnes) {
+TEST(RpcEnvelope, FaultsBeyondTheVectorsNameTheirCauseAndByte) {
   struct Case {
     std::string body;
     std::string fault;

@@ -1,13 +1,11 @@
-// "workspace/scan" through the real binary over pipes: the wire form of the inventory,
-// walk order and patterns, limits, candidates as the client spells them, the rows it
-// records, and how those rows decide whether a later "document/parse" is fresh.
-// Whether a parse was served from the cache is proved by emptying the stored findings
-// behind the service's back: only a cache hit can answer with that empty list.
-// The process helper comes with the transport work; until it is merged this file
-// compiles to nothing.
-
+// "workspace/scan" twice over: handle_scan in process (HandleScan), and the real binary
+// over pipes (ScanService), which adds the wire form of the inventory. Both cover where
+// the files come from (the walk and its order, patterns, limits, candidates as the
+// client spells them), the rows a scan records, and how those rows decide whether a
+// later parse is fresh. Over pipes, whether a parse was served from the cache is proved
+// by emptying the stored findings behind the service's back: only a cache hit can
+// answer with that empty list.
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "db_test_util.h"
 #include "fsutil.h"
+#include "handlers.h"
 #include "hash.h"
 #include "service_process.h"
 #include "temp_tree.h"
@@ -24,9 +24,33 @@
 namespace tessaly_service {
 namespace {
 
-using tessaly_service::testing::TempTree;
+using testing::TempTree;
 using tessaly_test::frame;
 using tessaly_test::ServiceProcess;
+
+// ---- in process ----
+
+std::vector<std::string> uris(const ScanResult& result) {
+  std::vector<std::string> out;
+  for (const ScanMatch& match : result.matches) out.push_back(match.uri);
+  return out;
+}
+
+ScanParams with_candidates(std::vector<std::string> candidates, std::optional<std::uint64_t> max_files = {}) {
+  ScanParams params;
+  params.candidates = std::move(candidates);
+  params.max_files = max_files;
+  return params;
+}
+
+class HandleScan : public ::testing::Test {
+ protected:
+  void initialize() { state.handle_initialize({path_to_uri(tree.root()), tree.path("storage")}); }
+  TempTree tree;
+  AppState state;
+};
+
+// ---- over pipes ----
 
 const char kAudioText[] = "zzfx(...[1, .05, 220, 0, .1]);\n";
 const char kCacheFile[] = "tessaly-cache.sqlite";
@@ -49,28 +73,11 @@ std::string json_text(std::string_view text) {
 /// Rows of a query on the cache file, each row its columns joined by "|".
 std::vector<std::string> rows(const std::string& db_path, const std::string& sql) {
   std::vector<std::string> out;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(db_path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    ADD_FAILURE() << "cannot open " << db_path;
-    return out;
-  }
-  sqlite3_busy_timeout(db, 5000);
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    ADD_FAILURE() << sqlite3_errmsg(db) << " in " << sql;
-  }
-  while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+  for (const std::vector<std::string>& columns : testing_db::RawDb(db_path).rows(sql)) {
     std::string row;
-    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-      if (i) row += '|';
-      const unsigned char* text = sqlite3_column_text(statement, i);
-      row += text ? reinterpret_cast<const char*>(text) : "NULL";
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i) row += (i ? "|" : "") + columns[i];
     out.push_back(row);
   }
-  sqlite3_finalize(statement);
-  sqlite3_close(db);
   return out;
 }
 
@@ -130,6 +137,28 @@ class ScanService : public ::testing::Test {
   int last_id = 0;
 };
 
+// ---- the walk and its order ----
+
+TEST_F(HandleScan, WalksTheWorkspaceRootInWalkOrder) {
+  tree.write("x.ts", "zzfx(1)");
+  tree.write("sub/y.js", "");
+  tree.write("node_modules/z.js", "");
+  tree.write("notes.md", "");
+  initialize();
+  const ScanResult result = state.handle_scan({});
+  std::vector<std::string> expected;
+  for (const std::string& path : walk_workspace(tree.root(), std::nullopt, std::nullopt, 20000)) {
+    expected.push_back(path_to_uri(path));
+  }
+  ASSERT_EQ(expected, (std::vector<std::string>{path_to_uri(tree.path("x.ts")), path_to_uri(tree.path("sub/y.js"))}));
+  EXPECT_EQ(uris(result), expected);
+  EXPECT_EQ(result.matches[0].content_hash, content_hash("zzfx(1)"));
+  EXPECT_TRUE(result.matches[0].has_candidate);
+  // An empty file is reported with the hash of no bytes.
+  EXPECT_EQ(result.matches[1].content_hash, content_hash(""));
+  EXPECT_FALSE(result.matches[1].has_candidate);
+}
+
 TEST_F(ScanService, WalkReportsEveryReadableSourceFileInWalkOrder) {
   tree.write("w/x.ts", kAudioText);
   tree.write("w/sub/y.js", "");
@@ -156,6 +185,26 @@ TEST_F(ScanService, WalkReportsEveryReadableSourceFileInWalkOrder) {
                                       x + "|" + std::to_string(sizeof kAudioText - 1) + "|1|0"}));
 }
 
+// ---- patterns and limits ----
+
+TEST_F(HandleScan, PatternsAndLimitReachTheWalk) {
+  tree.write("src/a.ts");
+  tree.write("src/a.test.ts");
+  tree.write("src/b.vue");
+  initialize();
+  ScanParams params;
+  params.include = "**/*.vue";
+  EXPECT_EQ(uris(state.handle_scan(params)), (std::vector<std::string>{path_to_uri(tree.path("src/b.vue"))}));
+  params.include.reset();
+  params.exclude = "**/*.test.ts";
+  EXPECT_EQ(uris(state.handle_scan(params)), (std::vector<std::string>{path_to_uri(tree.path("src/a.ts"))}));
+  params.exclude.reset();
+  params.max_files = 1;
+  EXPECT_EQ(state.handle_scan(params).matches.size(), 1u);
+  params.max_files = 0;
+  EXPECT_TRUE(state.handle_scan(params).matches.empty());
+}
+
 TEST_F(ScanService, PatternsAndLimits) {
   tree.write("w/src/a.ts", "a");
   tree.write("w/src/a.test.ts", "t");
@@ -172,28 +221,46 @@ TEST_F(ScanService, PatternsAndLimits) {
   EXPECT_NE(one.find("\"uri\":"), std::string::npos) << one;
 }
 
-TEST_F(ScanService, AFileNamedLikeAPercentEscapeKeepsItsOwnUriAndCacheRows) {
-  // "100%25 done.js" written bare into a URI would decode to "100% done.js", the other file.
-  const std::string escaped = tree.write("w/100%25 done.js", kAudioText);
-  const std::string bare = tree.write("w/100% done.js", "let quiet;");
+// ---- before initialize ----
+
+TEST_F(HandleScan, BeforeInitializeTheEmptyRootGivesNothing) {
+  EXPECT_TRUE(state.handle_scan({}).matches.empty());
+}
+
+TEST_F(ScanService, ScanBeforeInitializeWalksNothing) {
+  EXPECT_EQ(scan(), matches({}));
+  const std::string file = tree.write("w/a.ts", "x");
+  EXPECT_EQ(scan(R"({"candidates":[)" + json_text(file) + "]}"), matches({match(file, "x", false)}));
+}
+
+// ---- candidates ----
+
+TEST_F(HandleScan, CandidatesAreReportedAsReceived) {
+  const std::string existing = tree.write("a b.ts", "let a = 1;");
+  const std::string uri = path_to_uri(existing);
+  const std::string encoded = "file://" + tree.root() + "/a%20b.ts";
+  const std::string missing = path_to_uri(tree.path("missing.ts"));
+  tree.mkdir("dir.ts");
+  const ScanResult result =
+      state.handle_scan(with_candidates({missing, uri, existing, encoded, uri, path_to_uri(tree.path("dir.ts"))}));
+  // The missing file and the directory are left out; the duplicate is reported twice;
+  // each match keeps the exact string the client sent.
+  EXPECT_EQ(uris(result), (std::vector<std::string>{uri, existing, encoded, uri}));
+  for (const ScanMatch& match : result.matches) EXPECT_EQ(match.content_hash, content_hash("let a = 1;"));
+}
+
+TEST_F(HandleScan, EveryCandidateTakenCountsTowardsTheLimit) {
+  const std::string present = path_to_uri(tree.write("a.ts"));
+  const std::string missing = path_to_uri(tree.path("missing.ts"));
+  EXPECT_TRUE(state.handle_scan(with_candidates({missing, present}, 1)).matches.empty());
+  EXPECT_EQ(uris(state.handle_scan(with_candidates({missing, present}, 2))), (std::vector<std::string>{present}));
+  EXPECT_TRUE(state.handle_scan(with_candidates({present}, 0)).matches.empty());
+}
+
+TEST_F(HandleScan, AnEmptyCandidateListDoesNotWalk) {
+  tree.write("a.ts");
   initialize();
-
-  const std::string escaped_uri = "file://" + root() + "/100%2525 done.js";
-  const std::string bare_uri = "file://" + root() + "/100% done.js";
-  const std::string inventory = scan();
-  EXPECT_NE(inventory.find(match(escaped_uri, kAudioText, true)), std::string::npos) << inventory;
-  EXPECT_NE(inventory.find(match(bare_uri, "let quiet;", false)), std::string::npos) << inventory;
-  EXPECT_EQ(rows(db_path(), "SELECT path, size FROM files ORDER BY path"),
-            (std::vector<std::string>{bare + "|10", escaped + "|" + std::to_string(sizeof kAudioText - 1)}));
-
-  // A parse by the URI of the scan reaches the same file: its metadata is fresh, its findings are its own.
-  const std::string findings = parse(escaped_uri, kAudioText);
-  EXPECT_NE(findings.find("zzfx.call"), std::string::npos) << findings;
-  EXPECT_EQ(parse(bare_uri, "let quiet;"), R"({"findings":[],"uri":)" + json_text(bare_uri) + "}");
-  EXPECT_EQ(rows(db_path(), "SELECT DISTINCT file_path FROM findings"), (std::vector<std::string>{escaped}));
-  // Each analysis is recorded on its own file's row, and no third row appeared.
-  EXPECT_EQ(rows(db_path(), "SELECT path, has_findings FROM files ORDER BY path"),
-            (std::vector<std::string>{bare + "|1", escaped + "|1"}));
+  EXPECT_TRUE(state.handle_scan(with_candidates({})).matches.empty());
 }
 
 TEST_F(ScanService, CandidatesAreReadFromTheirPathsAndReportedAsSent) {
@@ -222,6 +289,70 @@ TEST_F(ScanService, CandidatesAreReadFromTheirPathsAndReportedAsSent) {
   EXPECT_EQ(scan(R"({"candidates":[]})"), matches({}));
 }
 
+// ---- the rows a scan records ----
+
+TEST_F(HandleScan, RecordsOneMetadataRowPerFileRead) {
+  const std::string spaced = tree.write("a b.ts", "zzfx(1)");
+  const std::string plain = tree.write("plain.js", "");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1600000000, 900000000}};
+  ASSERT_EQ(utimensat(AT_FDCWD, spaced.c_str(), times, 0), 0);
+  initialize();
+  const std::string encoded = "file://" + tree.root() + "/a%20b.ts";
+  state.handle_scan(with_candidates({encoded, path_to_uri(spaced), plain, path_to_uri(tree.path("missing.ts"))}));
+
+  // Both spellings of the spaced name address one row, keyed by the decoded path.
+  testing_db::RawDb db(tree.path("storage/tessaly-cache.sqlite"));
+  EXPECT_EQ(db.rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path"),
+            (std::vector<std::vector<std::string>>{
+                {spaced, "1600000000", "7", content_hash("zzfx(1)"), "1", "0"},
+                {plain, std::to_string(modification_time(plain)), "0", content_hash(""), "0", "0"}}));
+}
+
+TEST_F(ScanService, AFileNamedLikeAPercentEscapeKeepsItsOwnUriAndCacheRows) {
+  // "100%25 done.js" written bare into a URI would decode to "100% done.js", the other file.
+  const std::string escaped = tree.write("w/100%25 done.js", kAudioText);
+  const std::string bare = tree.write("w/100% done.js", "let quiet;");
+  initialize();
+
+  const std::string escaped_uri = "file://" + root() + "/100%2525 done.js";
+  const std::string bare_uri = "file://" + root() + "/100% done.js";
+  const std::string inventory = scan();
+  EXPECT_NE(inventory.find(match(escaped_uri, kAudioText, true)), std::string::npos) << inventory;
+  EXPECT_NE(inventory.find(match(bare_uri, "let quiet;", false)), std::string::npos) << inventory;
+  EXPECT_EQ(rows(db_path(), "SELECT path, size FROM files ORDER BY path"),
+            (std::vector<std::string>{bare + "|10", escaped + "|" + std::to_string(sizeof kAudioText - 1)}));
+
+  // A parse by the URI of the scan reaches the same file: its metadata is fresh, its findings are its own.
+  const std::string findings = parse(escaped_uri, kAudioText);
+  EXPECT_NE(findings.find("zzfx.call"), std::string::npos) << findings;
+  EXPECT_EQ(parse(bare_uri, "let quiet;"), R"({"findings":[],"uri":)" + json_text(bare_uri) + "}");
+  EXPECT_EQ(rows(db_path(), "SELECT DISTINCT file_path FROM findings"), (std::vector<std::string>{escaped}));
+  // Each analysis is recorded on its own file's row, and no third row appeared.
+  EXPECT_EQ(rows(db_path(), "SELECT path, has_findings FROM files ORDER BY path"),
+            (std::vector<std::string>{bare + "|1", escaped + "|1"}));
+}
+
+// ---- freshness of parsed findings ----
+
+TEST_F(HandleScan, ScannedContentDecidesWhetherParsedFindingsStayFresh) {
+  const std::string file = tree.write("sfx.js", "zzfx(1)");
+  const std::string uri = path_to_uri(file);
+  initialize();
+  state.parse_and_cache(uri, "zzfx(1)");
+  ASSERT_EQ(state.analyses_run, 1u);
+
+  // Unchanged bytes on disk: the stored findings stay fresh.
+  state.handle_scan({});
+  state.parse_and_cache(uri, "zzfx(1)");
+  EXPECT_EQ(state.analyses_run, 1u);
+
+  // Changed bytes on disk: the next parse analyses again, even of the stored text.
+  tree.write("sfx.js", "zzfx(2)");
+  state.handle_scan({});
+  state.parse_and_cache(uri, "zzfx(1)");
+  EXPECT_EQ(state.analyses_run, 2u);
+}
+
 TEST_F(ScanService, ScanOfUnchangedContentKeepsParsedFindingsFresh) {
   const std::string file = tree.write("w/sfx.js", kAudioText);
   const std::string uri = path_to_uri(file);
@@ -248,12 +379,5 @@ TEST_F(ScanService, ScanOfUnchangedContentKeepsParsedFindingsFresh) {
             (std::vector<std::string>{"1|" + std::to_string(sizeof kAudioText - 1)}));
 }
 
-TEST_F(ScanService, ScanBeforeInitializeWalksNothing) {
-  EXPECT_EQ(scan(), matches({}));
-  const std::string file = tree.write("w/a.ts", "x");
-  EXPECT_EQ(scan(R"({"candidates":[)" + json_text(file) + "]}"), matches({match(file, "x", false)}));
-}
-
 }  // namespace
 }  // namespace tessaly_service
-

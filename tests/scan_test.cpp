@@ -10,49 +10,12 @@
 
 #include "scan.h"
 #include "scan_level.h"
+#include "scan_reference.h"
 
 using tessaly_service::has_audio_candidate;
 using tessaly_service::ScanLevel;
 
 namespace {
-
-// The walk as written down: lower a copy, step through code / line comment /
-// block comment, compare the patterns at every code position.
-bool reference_candidate(std::string_view text) {
-  if (text.empty()) return false;
-  std::string s(text);
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  enum { kCode, kLine, kBlock } state = kCode;
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n) {
-    if (state == kCode) {
-      if (s[i] == '/' && i + 1 < n && (s[i + 1] == '/' || s[i + 1] == '*')) {
-        state = s[i + 1] == '/' ? kLine : kBlock;
-        i += 2;
-        continue;
-      }
-      const std::size_t left = n - i;
-      if (left >= 4) {
-        for (std::string_view pattern : {"zzfx", ".wav", ".mp3", ".ogg", ".webm", ".m4a", ".aac", ".flac"}) {
-          if (left >= pattern.size() && s.compare(i, pattern.size(), pattern) == 0) return true;
-        }
-      }
-      ++i;
-    } else if (state == kLine) {
-      if (s[i] == '\n') state = kCode;
-      ++i;
-    } else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
-      state = kCode;
-      i += 2;
-    } else {
-      ++i;
-    }
-  }
-  return false;
-}
 
 constexpr ScanLevel kAllLevels[] = {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512};
 
@@ -150,7 +113,7 @@ TEST(Scan, Cases) {
     for (ScanLevel level : kLevels) {
       EXPECT_EQ(has_audio_candidate(c.text, level), c.expected) << c.label << " level " << tessaly_service::scan_level_name(level);
     }
-    EXPECT_EQ(reference_candidate(c.text), c.expected) << "reference: " << c.label;
+    EXPECT_EQ(scan_reference::has_candidate(c.text), c.expected) << "reference: " << c.label;
   }
 }
 
@@ -171,7 +134,7 @@ TEST(Scan, AgreesWithTheLoweredCopyWalkOnRandomTexts) {
         text += pieces[rng() % std::size(pieces)];
       }
     }
-    const bool expected = reference_candidate(text);
+    const bool expected = scan_reference::has_candidate(text);
     found += expected;
     for (ScanLevel level : kLevels) {
       ASSERT_EQ(has_audio_candidate(text, level), expected)
@@ -192,7 +155,7 @@ TEST(Scan, EveryOffsetAndTextEnd) {
       for (const char* tail : {"", " ", "\n", "*/"}) {
         const std::string text = std::string(offset, 'q') + snippet + tail;
         for (ScanLevel level : kLevels) {
-          ASSERT_EQ(has_audio_candidate(text, level), reference_candidate(text))
+          ASSERT_EQ(has_audio_candidate(text, level), scan_reference::has_candidate(text))
               << "level " << tessaly_service::scan_level_name(level) << " text: " << testing::PrintToString(text);
         }
       }

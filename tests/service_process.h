@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "child_process.h"
+
 namespace tessaly_test {
 
 struct ServiceOptions {
@@ -53,25 +55,34 @@ inline std::string frame(std::string_view body) {
   return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
 }
 
+/// Takes the first framed message, "Content-Length: N\r\n\r\n" + N bytes, off the
+/// front of `out` and returns its body; nullopt, with `out` untouched, when `out`
+/// does not start with a whole one.
+inline std::optional<std::string_view> take_frame(std::string_view& out) {
+  constexpr std::string_view prefix = "Content-Length: ";
+  if (out.substr(0, prefix.size()) != prefix) return std::nullopt;
+  std::string_view rest = out.substr(prefix.size());
+  const std::size_t end = rest.find("\r\n\r\n");
+  if (end == std::string_view::npos || end == 0 || end > 20) return std::nullopt;
+  std::size_t length = 0;
+  for (char c : rest.substr(0, end)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    length = length * 10 + static_cast<std::size_t>(c - '0');
+  }
+  rest.remove_prefix(end + 4);
+  if (rest.size() < length) return std::nullopt;
+  out = rest.substr(length);
+  return rest.substr(0, length);
+}
+
 /// The bodies of the framed messages in `out`, in order. Output that is not exactly
 /// a sequence of "Content-Length: N\r\n\r\n" + N bytes yields nullopt.
 inline std::optional<std::vector<std::string>> try_bodies(std::string_view out) {
   std::vector<std::string> result;
-  constexpr std::string_view prefix = "Content-Length: ";
   while (!out.empty()) {
-    if (out.substr(0, prefix.size()) != prefix) return std::nullopt;
-    out.remove_prefix(prefix.size());
-    const std::size_t end = out.find("\r\n\r\n");
-    if (end == std::string_view::npos || end == 0 || end > 20) return std::nullopt;
-    std::size_t length = 0;
-    for (char c : out.substr(0, end)) {
-      if (c < '0' || c > '9') return std::nullopt;
-      length = length * 10 + static_cast<std::size_t>(c - '0');
-    }
-    out.remove_prefix(end + 4);
-    if (out.size() < length) return std::nullopt;
-    result.emplace_back(out.substr(0, length));
-    out.remove_prefix(length);
+    const std::optional<std::string_view> body = take_frame(out);
+    if (!body) return std::nullopt;
+    result.emplace_back(*body);
   }
   return result;
 }
@@ -128,10 +139,7 @@ class ServiceProcess {
   ServiceProcess& operator=(const ServiceProcess&) = delete;
 
   ~ServiceProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+    if (pid_ > 0) kill_and_reap(pid_);
     for (int* fd : {&in_, &out_, &err_}) close_fd(*fd);
   }
 
@@ -163,6 +171,17 @@ class ServiceProcess {
       auto parsed = try_bodies(run_.out);
       if (parsed && parsed->size() >= count) return *parsed;
       if (out_ < 0 || !pump(false)) return bodies(run_.out);
+    }
+  }
+
+  /// Sends one framed request and waits for the next answer: its body, or nullopt
+  /// when the output ended or the run stalled first. Answers are taken in order, so
+  /// requests and answers can be paired without re-reading earlier output.
+  std::optional<std::string> request(std::string_view body) {
+    if (!send(frame(body))) return std::nullopt;
+    for (;;) {
+      if (std::optional<std::string> answer = next_body()) return answer;
+      if (out_ < 0 || !pump(false)) return std::nullopt;
     }
   }
 
@@ -198,6 +217,16 @@ class ServiceProcess {
   static void close_fd(int& fd) {
     if (fd >= 0) ::close(fd);
     fd = -1;
+  }
+
+  // The body of the next complete framed message after those taken already, if any.
+  std::optional<std::string> next_body() {
+    std::string_view rest = std::string_view(run_.out).substr(taken_);
+    const std::size_t before = rest.size();
+    const std::optional<std::string_view> body = take_frame(rest);
+    if (!body) return std::nullopt;
+    taken_ += before - rest.size();
+    return std::string(*body);
   }
 
   // Waits for one event on the pipes and collects any output. False when nothing
@@ -244,6 +273,7 @@ class ServiceProcess {
   pid_t pid_ = -1;
   int in_ = -1, out_ = -1, err_ = -1;
   ServiceRun run_;
+  std::size_t taken_ = 0;  // bytes of run_.out whose messages request() has returned
 };
 
 /// Starts the service, sends all of `input`, closes its standard input and waits.
