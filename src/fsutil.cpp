@@ -11,6 +11,7 @@
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "glob.h"
@@ -286,6 +287,53 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
     }
   }
   return result;
+}
+
+// --- directories ---------------------------------------------------------------------
+
+namespace {
+
+bool is_directory(const std::string& path) {
+  const char* name = system_path(path);
+  struct stat info;
+  return name != nullptr && ::stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string without_trailing_slashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string parent_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  if (slash == 0) return "/";
+  return without_trailing_slashes(path.substr(0, slash));
+}
+
+}  // namespace
+
+std::optional<FileSystemError> create_directories(const std::string& dir) {
+  if (system_path(dir) == nullptr) return FileSystemError{"path contains a NUL byte"};
+  // Walk up to the deepest ancestor that exists or can be made, then create downwards.
+  std::vector<std::string> missing;
+  for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
+    if (::mkdir(system_path(current), 0777) == 0) break;
+    const int error = errno;
+    if (error == ENOENT) {
+      missing.push_back(current);
+      continue;
+    }
+    if (error == EEXIST && is_directory(current)) break;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(system_path(*it), 0777) == 0) continue;
+    const int error = errno;
+    if (error == EEXIST && is_directory(*it)) continue;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tessaly_service
