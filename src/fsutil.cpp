@@ -1,3 +1,4 @@
+// Paths and file:// URIs, whole-file reads, directory creation and the workspace walk, on POSIX calls.
 #include "fsutil.h"
 
 #include <dirent.h>
@@ -109,7 +110,7 @@ DirHandle open_directory(const std::string& path, bool follow_link) {
   return DirHandle(dir);
 }
 
-enum class EntryType { kDirectory, kRegular, kOther };
+enum class EntryType { Directory, Regular, Other };
 
 /// The entry's own type (a link is a link), from the listing or, when the file system
 /// does not report it there, from lstat.
@@ -118,13 +119,13 @@ std::optional<EntryType> entry_type(DIR* dir, const dirent& entry) {
   if (type == DT_UNKNOWN) {
     struct stat info;
     if (fstatat(dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-    if (S_ISDIR(info.st_mode)) return EntryType::kDirectory;
-    if (S_ISREG(info.st_mode)) return EntryType::kRegular;
-    return EntryType::kOther;
+    if (S_ISDIR(info.st_mode)) return EntryType::Directory;
+    if (S_ISREG(info.st_mode)) return EntryType::Regular;
+    return EntryType::Other;
   }
-  if (type == DT_DIR) return EntryType::kDirectory;
-  if (type == DT_REG) return EntryType::kRegular;
-  return EntryType::kOther;
+  if (type == DT_DIR) return EntryType::Directory;
+  if (type == DT_REG) return EntryType::Regular;
+  return EntryType::Other;
 }
 
 }  // namespace
@@ -269,11 +270,11 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
 
       const std::optional<EntryType> type = entry_type(dir.get(), *entry);
       if (!type) continue;
-      if (*type == EntryType::kDirectory) {
+      if (*type == EntryType::Directory) {
         if (!is_skipped_directory(name)) pending.push_back(join(directory, name));
         continue;
       }
-      if (*type != EntryType::kRegular) continue;
+      if (*type != EntryType::Regular) continue;
 
       if (!include_matcher && !exclude_matcher) {
         if (has_source_extension(name)) result.push_back(join(directory, name));
