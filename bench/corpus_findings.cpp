@@ -18,7 +18,7 @@
 
 #include "hash.h"
 #include "model.h"
-#include "parse.h"
+#include "parse_internal.h"
 
 namespace fs = std::filesystem;
 using namespace tessaly_service;

@@ -33,7 +33,7 @@
 
 #include "bench_result.h"
 #include "model.h"
-#include "parse.h"
+#include "parse_internal.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
 extern "C" const TSLanguage* tree_sitter_tsx();

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench_result.h"
-#include "parse.h"
+#include "parse_internal.h"
 
 namespace {
 

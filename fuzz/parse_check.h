@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../tests/parse_test_util.h"
+#include "scan.h"
 
 namespace parse_check {
 

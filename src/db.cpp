@@ -1,16 +1,15 @@
+// The findings cache on SQLite: schema, statements, grouped scan rows and the Db operations.
 #include "db.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <utility>
 
+#include "db_internal.h"
 #include "diagnostic.h"
 #include "fsutil.h"
 
@@ -26,9 +25,6 @@ struct FinalizeStatement {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-/// Empty on success, else the error text.
-using Status = std::optional<std::string>;
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 constexpr int kBusyTimeoutMs = 5000;
@@ -52,50 +48,50 @@ Prepared prepare(sqlite3* db, std::string_view sql, std::string_view* tail = nul
   return {std::move(statement), {}};
 }
 
-Status bind_text(sqlite3* db, sqlite3_stmt* statement, int index, std::string_view text) {
+std::optional<DbError> bind_text(sqlite3* db, sqlite3_stmt* statement, int index, std::string_view text) {
   // Static binding: every bound buffer outlives the step that reads it.
   if (sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
-    return sqlite3_errmsg(db);
+    return DbError{sqlite3_errmsg(db)};
   }
   return std::nullopt;
 }
 
-Status bind_int(sqlite3* db, sqlite3_stmt* statement, int index, std::int64_t value) {
-  if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) return sqlite3_errmsg(db);
+std::optional<DbError> bind_int(sqlite3* db, sqlite3_stmt* statement, int index, std::int64_t value) {
+  if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) return DbError{sqlite3_errmsg(db)};
   return std::nullopt;
 }
 
 /// Steps the statement to completion, skipping any rows, then resets it for reuse.
-Status run(sqlite3* db, sqlite3_stmt* statement) {
+std::optional<DbError> run(sqlite3* db, sqlite3_stmt* statement) {
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
-  Status status;
-  if (rc != SQLITE_DONE) status = sqlite3_errmsg(db);
+  std::optional<DbError> status;
+  if (rc != SQLITE_DONE) status = DbError{sqlite3_errmsg(db)};
   sqlite3_reset(statement);
   return status;
 }
 
-/// Prepares, binds (through `bind`, which returns a Status) and runs one statement.
+/// Prepares, binds (through `bind`, which returns an optional DbError) and runs one statement.
 template <class Bind>
-Status execute(sqlite3* db, std::string_view sql, Bind bind) {
+std::optional<DbError> execute(sqlite3* db, std::string_view sql, Bind bind) {
   Prepared prepared = prepare(db, sql);
-  if (!prepared.statement) return prepared.error;
-  if (Status error = bind(prepared.statement.get())) return error;
+  if (!prepared.statement) return DbError{prepared.error};
+  if (auto error = bind(prepared.statement.get())) return error;
   return run(db, prepared.statement.get());
 }
 
-Status execute(sqlite3* db, std::string_view sql) {
-  return execute(db, sql, [](sqlite3_stmt*) { return Status(); });
+std::optional<DbError> execute(sqlite3* db, std::string_view sql) {
+  return execute(db, sql, [](sqlite3_stmt*) { return std::optional<DbError>(); });
 }
 
 /// Runs every statement of a script in turn, each in its own automatic transaction.
-Status execute_script(sqlite3* db, std::string_view script) {
+std::optional<DbError> execute_script(sqlite3* db, std::string_view script) {
   while (!script.empty()) {
     Prepared prepared = prepare(db, script, &script);
-    if (!prepared.error.empty()) return prepared.error;
+    if (!prepared.error.empty()) return DbError{prepared.error};
     if (!prepared.statement) break;  // only white space was left
-    if (Status error = run(db, prepared.statement.get())) return error;
+    if (auto error = run(db, prepared.statement.get())) return error;
   }
   return std::nullopt;
 }
@@ -144,12 +140,12 @@ constexpr std::string_view kSchema = R"(
 )";
 
 /// Creates the missing tables and adds has_findings to a files table that predates it.
-Status init_schema(sqlite3* db) {
-  if (Status error = execute_script(db, kSchema)) return error;
+std::optional<DbError> init_schema(sqlite3* db) {
+  if (auto error = execute_script(db, kSchema)) return error;
   const auto has_column = [db] { return prepare(db, "SELECT has_findings FROM files LIMIT 0").statement != nullptr; };
   if (has_column()) return std::nullopt;
   // Rows kept from before the column existed get 0: none counts as fresh until analysed again.
-  Status error = execute(db, "ALTER TABLE files ADD COLUMN has_findings INTEGER NOT NULL DEFAULT 0");
+  std::optional<DbError> error = execute(db, "ALTER TABLE files ADD COLUMN has_findings INTEGER NOT NULL DEFAULT 0");
   // Another process sharing the file may have added it between the probe and the ALTER.
   if (error && has_column()) return std::nullopt;
   return error;
@@ -177,48 +173,6 @@ Opened open_connection(const std::string& name) {
   return {std::move(connection), {}};
 }
 
-bool is_directory(const std::string& path) {
-  const char* name = system_path(path);
-  struct stat info;
-  return name != nullptr && ::stat(name, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-std::string without_trailing_slashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
-std::string parent_of(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return {};
-  if (slash == 0) return "/";
-  return without_trailing_slashes(path.substr(0, slash));
-}
-
-/// mkdir -p with mode 0777 (the umask applies); empty on success, else the system's text.
-Status create_directories(const std::string& dir) {
-  if (system_path(dir) == nullptr) return std::string(kNulInPath);
-  // Walk up to the deepest ancestor that exists or can be made, then create downwards.
-  std::vector<std::string> missing;
-  for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
-    if (::mkdir(system_path(current), 0777) == 0) break;
-    const int error = errno;
-    if (error == ENOENT) {
-      missing.push_back(current);
-      continue;
-    }
-    if (error == EEXIST && is_directory(current)) break;
-    return std::system_category().message(error);
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-    if (::mkdir(system_path(*it), 0777) == 0) continue;
-    const int error = errno;
-    if (error == EEXIST && is_directory(*it)) continue;
-    return std::system_category().message(error);
-  }
-  return std::nullopt;
-}
-
 std::string database_path(const std::string& dir) {
   if (dir.empty()) return kDbFileName;
   return dir.back() == '/' ? dir + kDbFileName : dir + "/" + kDbFileName;
@@ -229,8 +183,8 @@ constexpr std::string_view kSchemaFailed = "on-disk cache unusable (schema init 
 
 /// The on-disk connection with its schema in place, or nothing after one diagnostic line.
 SqliteConnection open_on_disk(const std::string& dir) {
-  if (Status error = create_directories(dir)) {
-    report(kOpenFailed, *error);
+  if (std::optional<FileSystemError> error = create_directories(dir)) {
+    report(kOpenFailed, error->message);
     return nullptr;
   }
   const std::string path = database_path(dir);
@@ -245,8 +199,8 @@ SqliteConnection open_on_disk(const std::string& dir) {
     report(kOpenFailed, std::string(sqlite3_errstr(SQLITE_READONLY)) + ": " + path);
     return nullptr;
   }
-  if (Status error = init_schema(opened.connection.get())) {
-    report(kSchemaFailed, *error);
+  if (auto error = init_schema(opened.connection.get())) {
+    report(kSchemaFailed, error->message);
     return nullptr;  // the connection closes here; the file is left as it is
   }
   return std::move(opened.connection);
@@ -286,76 +240,76 @@ constexpr std::string_view kUpsertIncompletelyAnalysedFile = R"(INSERT INTO file
                 has_findings = 0)";
 
 /// Binds ?1 path, ?2 mtime, ?3 size, ?4 content hash, ?5 candidate flag.
-Status bind_file_row(sqlite3* db, sqlite3_stmt* statement, std::string_view path, const FileMeta& meta) {
-  if (Status error = bind_text(db, statement, 1, path)) return error;
-  if (Status error = bind_int(db, statement, 2, meta.mtime)) return error;
-  if (Status error = bind_int(db, statement, 3, meta.size)) return error;
-  if (Status error = bind_text(db, statement, 4, meta.content_hash)) return error;
+std::optional<DbError> bind_file_row(sqlite3* db, sqlite3_stmt* statement, std::string_view path, const FileMeta& meta) {
+  if (auto error = bind_text(db, statement, 1, path)) return error;
+  if (auto error = bind_int(db, statement, 2, meta.mtime)) return error;
+  if (auto error = bind_int(db, statement, 3, meta.size)) return error;
+  if (auto error = bind_text(db, statement, 4, meta.content_hash)) return error;
   return bind_int(db, statement, 5, meta.has_candidate ? 1 : 0);
 }
 
 /// The statements of write_through inside its transaction.
-Status store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, std::span<const Finding> findings) {
+std::optional<DbError> store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, std::span<const Finding> findings) {
   const bool complete = std::all_of(findings.begin(), findings.end(), finding_round_trips);
-  if (Status error = execute(db, complete ? kUpsertAnalysedFile : kUpsertIncompletelyAnalysedFile,
+  if (auto error = execute(db, complete ? kUpsertAnalysedFile : kUpsertIncompletelyAnalysedFile,
                              [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
     return error;
   }
-  if (Status error = execute(db, "DELETE FROM findings WHERE file_path = ?1",
+  if (auto error = execute(db, "DELETE FROM findings WHERE file_path = ?1",
                              [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
     return error;
   }
   if (findings.empty()) return std::nullopt;
   // One statement for all rows of this call, reset between them.
   Prepared insert = prepare(db, "INSERT INTO findings (file_path, id, json) VALUES (?1, ?2, ?3)");
-  if (!insert.statement) return insert.error;
+  if (!insert.statement) return DbError{insert.error};
   sqlite3_stmt* statement = insert.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) return error;
+  if (auto error = bind_text(db, statement, 1, path)) return error;
   std::string json;
   for (const Finding& finding : findings) {
     json.clear();
     write_finding(json, finding);
-    if (Status error = bind_text(db, statement, 2, finding.id)) return error;
-    if (Status error = bind_text(db, statement, 3, json)) return error;
-    if (Status error = run(db, statement)) return error;
+    if (auto error = bind_text(db, statement, 2, finding.id)) return error;
+    if (auto error = bind_text(db, statement, 3, json)) return error;
+    if (auto error = run(db, statement)) return error;
   }
   return std::nullopt;
 }
 
 /// Runs the scan's upsert for one file; `upsert` is a prepared kUpsertScannedFile, or null to prepare it here.
-Status upsert_scanned_file(sqlite3* db, sqlite3_stmt* upsert, std::string_view path, const FileMeta& meta) {
+std::optional<DbError> upsert_scanned_file(sqlite3* db, sqlite3_stmt* upsert, std::string_view path, const FileMeta& meta) {
   if (upsert == nullptr) {
     return execute(db, kUpsertScannedFile, [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); });
   }
-  if (Status error = bind_file_row(db, upsert, path, meta)) return error;
+  if (auto error = bind_file_row(db, upsert, path, meta)) return error;
   return run(db, upsert);
 }
 
 /// The statements of write_line_hashes inside its transaction.
-Status store_line_hashes(sqlite3* db, std::string_view path, std::span<const std::uint64_t> hashes) {
-  if (Status error = execute(db, "DELETE FROM line_hashes WHERE file_path = ?1",
+std::optional<DbError> store_line_hashes(sqlite3* db, std::string_view path, std::span<const std::uint64_t> hashes) {
+  if (auto error = execute(db, "DELETE FROM line_hashes WHERE file_path = ?1",
                              [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
     return error;
   }
   if (hashes.empty()) return std::nullopt;
   Prepared insert = prepare(db, "INSERT INTO line_hashes (file_path, line, hash) VALUES (?1, ?2, ?3)");
-  if (!insert.statement) return insert.error;
+  if (!insert.statement) return DbError{insert.error};
   sqlite3_stmt* statement = insert.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) return error;
+  if (auto error = bind_text(db, statement, 1, path)) return error;
   for (std::size_t line = 0; line < hashes.size(); ++line) {
-    if (Status error = bind_int(db, statement, 2, static_cast<std::int64_t>(line))) return error;
+    if (auto error = bind_int(db, statement, 2, static_cast<std::int64_t>(line))) return error;
     // The same 64 bits as a signed integer: hashes of 2^63 and above are stored negative.
-    if (Status error = bind_int(db, statement, 3, static_cast<std::int64_t>(hashes[line]))) return error;
-    if (Status error = run(db, statement)) return error;
+    if (auto error = bind_int(db, statement, 3, static_cast<std::int64_t>(hashes[line]))) return error;
+    if (auto error = run(db, statement)) return error;
   }
   return std::nullopt;
 }
 
 /// Runs `steps` between BEGIN DEFERRED and COMMIT, rolling back whatever is left open.
 template <class Steps>
-Status in_transaction(sqlite3* db, Steps steps) {
-  if (Status error = execute(db, "BEGIN DEFERRED")) return error;
-  Status status = steps();
+std::optional<DbError> in_transaction(sqlite3* db, Steps steps) {
+  if (auto error = execute(db, "BEGIN DEFERRED")) return error;
+  std::optional<DbError> status = steps();
   if (!status) status = execute(db, "COMMIT");
   roll_back_if_open(db);
   return status;
@@ -386,9 +340,9 @@ struct GroupStatements {
 
 /// One row inside the group's transaction, under its own savepoint: a row whose upsert
 /// fails (a constraint, a trigger) leaves nothing behind and the group goes on.
-Status store_row_in_savepoint(sqlite3* db, GroupStatements& s, const HeldRow& row) {
-  if (Status error = run(db, s.savepoint.statement.get())) return error;
-  Status error = upsert_scanned_file(db, s.upsert.statement.get(), row.path, row.meta);
+std::optional<DbError> store_row_in_savepoint(sqlite3* db, GroupStatements& s, const HeldRow& row) {
+  if (auto error = run(db, s.savepoint.statement.get())) return error;
+  std::optional<DbError> error = upsert_scanned_file(db, s.upsert.statement.get(), row.path, row.meta);
   if (!error) error = run(db, s.release.statement.get());
   if (!error) return std::nullopt;
   if (sqlite3_get_autocommit(db) == 0) {
@@ -399,7 +353,7 @@ Status store_row_in_savepoint(sqlite3* db, GroupStatements& s, const HeldRow& ro
 }
 
 void store_row_alone(sqlite3* db, sqlite3_stmt* upsert, const HeldRow& row) {
-  if (Status error = upsert_scanned_file(db, upsert, row.path, row.meta)) report("write_file_meta", *error);
+  if (auto error = upsert_scanned_file(db, upsert, row.path, row.meta)) report("write_file_meta", error->message);
 }
 
 /// Stores the rows in one transaction, each under a savepoint, with one error line per
@@ -418,9 +372,9 @@ void store_file_meta_group(sqlite3* db, std::span<const HeldRow> rows) {
   }
   std::vector<std::size_t> refused;
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    Status error = store_row_in_savepoint(db, statements, rows[k]);
+    std::optional<DbError> error = store_row_in_savepoint(db, statements, rows[k]);
     if (!error) continue;
-    report("write_file_meta", *error);
+    report("write_file_meta", error->message);
     refused.push_back(k);
     if (sqlite3_get_autocommit(db) != 0) {
       // The failure ended the whole transaction (a trigger's ROLLBACK, an I/O error), taking
@@ -434,7 +388,7 @@ void store_file_meta_group(sqlite3* db, std::span<const HeldRow> rows) {
   }
   // A failed COMMIT (the file stayed locked past the busy timeout, the disk is full) loses
   // the group's rows, as each of their own commits would have failed: say so once.
-  if (Status error = execute(db, "COMMIT")) report("write_file_meta", *error);
+  if (auto error = execute(db, "COMMIT")) report("write_file_meta", error->message);
   roll_back_if_open(db);
 }
 
@@ -452,24 +406,24 @@ const char* storage_class_name(int type) {
 /// that kept the question from being answered (then not fresh).
 struct Freshness {
   bool fresh = false;
-  Status error;
+  std::optional<DbError> error;
 };
 
 Freshness read_freshness(sqlite3* db, std::string_view path, std::string_view content_hash) {
   Prepared query = prepare(db, "SELECT content_hash, has_findings FROM files WHERE path = ?1");
-  if (!query.statement) return {false, query.error};
+  if (!query.statement) return {false, DbError{query.error}};
   sqlite3_stmt* statement = query.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) return {false, error};
+  if (auto error = bind_text(db, statement, 1, path)) return {false, error};
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return {};
-  if (rc != SQLITE_ROW) return {false, sqlite3_errmsg(db)};
+  if (rc != SQLITE_ROW) return {false, DbError{sqlite3_errmsg(db)}};
   const int hash_type = sqlite3_column_type(statement, 0);
   if (hash_type != SQLITE_TEXT) {
-    return {false, std::string("content_hash holds ") + storage_class_name(hash_type) + ", not text"};
+    return {false, DbError{std::string("content_hash holds ") + storage_class_name(hash_type) + ", not text"}};
   }
   const int flag_type = sqlite3_column_type(statement, 1);
   if (flag_type != SQLITE_INTEGER) {
-    return {false, std::string("has_findings holds ") + storage_class_name(flag_type) + ", not integer"};
+    return {false, DbError{std::string("has_findings holds ") + storage_class_name(flag_type) + ", not integer"}};
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
   const std::string_view stored(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
@@ -480,16 +434,16 @@ Freshness read_freshness(sqlite3* db, std::string_view path, std::string_view co
 /// cached_findings reports it under (none for a failing step).
 struct StoredFindings {
   std::vector<Finding> findings;
-  Status error;
+  std::optional<DbError> error;
   std::string_view error_label;
 };
 
 StoredFindings read_findings(sqlite3* db, std::string_view path) {
   StoredFindings stored;
   Prepared query = prepare(db, "SELECT json FROM findings WHERE file_path = ?1 ORDER BY rowid");
-  if (!query.statement) return {{}, query.error, "cached_findings prepare"};
+  if (!query.statement) return {{}, DbError{query.error}, "cached_findings prepare"};
   sqlite3_stmt* statement = query.statement.get();
-  if (Status error = bind_text(db, statement, 1, path)) return {{}, error, "cached_findings query"};
+  if (auto error = bind_text(db, statement, 1, path)) return {{}, error, "cached_findings query"};
   // A row that is not text or not one whole finding is skipped.
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -499,7 +453,7 @@ StoredFindings read_findings(sqlite3* db, std::string_view path) {
     const std::string_view json(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
     if (std::optional<Finding> finding = read_finding(json)) stored.findings.push_back(std::move(*finding));
   }
-  if (rc != SQLITE_DONE) stored.error = sqlite3_errmsg(db);
+  if (rc != SQLITE_DONE) stored.error = DbError{sqlite3_errmsg(db)};
   return stored;
 }
 
@@ -555,7 +509,7 @@ Db Db::open(const std::optional<std::string>& storage_dir) {
   }
   Opened opened = open_connection(":memory:");
   if (!opened.connection) fatal("in-memory sqlite must open", opened.error);
-  if (Status error = init_schema(opened.connection.get())) fatal("in-memory sqlite schema must always apply", *error);
+  if (auto error = init_schema(opened.connection.get())) fatal("in-memory sqlite schema must always apply", error->message);
   return Db(std::move(opened.connection), true);
 }
 
@@ -570,20 +524,20 @@ void Db::write_file_meta(std::string_view path, FileMeta meta) {
     if (held_->due(now)) store_held_file_meta();
     return;
   }
-  if (Status error = upsert_scanned_file(connection_.get(), nullptr, path, meta)) report("write_file_meta", *error);
+  if (auto error = upsert_scanned_file(connection_.get(), nullptr, path, meta)) report("write_file_meta", error->message);
 }
 
 void Db::write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings) {
-  if (std::optional<std::string> error = try_write_through(path, std::move(meta), findings)) {
-    report("write_through", *error);
+  if (std::optional<DbError> error = try_write_through(*this, path, std::move(meta), findings)) {
+    report("write_through", error->message);
   }
 }
 
-std::optional<std::string> Db::try_write_through(std::string_view path, FileMeta meta,
-                                                 std::span<const Finding> findings) {
-  if (!connection_) return std::nullopt;
-  store_held_file_meta();
-  sqlite3* db = connection_.get();
+std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
+                                         std::span<const Finding> findings) {
+  if (!cache.connection_) return std::nullopt;
+  cache.store_held_file_meta();
+  sqlite3* db = cache.connection_.get();
   return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
 }
 
@@ -591,7 +545,7 @@ bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash
   if (!connection_) return false;
   store_held_file_meta();
   Freshness fresh = read_freshness(connection_.get(), path, content_hash);
-  if (fresh.error) report("has_fresh_findings", *fresh.error);
+  if (fresh.error) report("has_fresh_findings", fresh.error->message);
   return fresh.fresh;
 }
 
@@ -600,7 +554,7 @@ std::vector<Finding> Db::cached_findings(std::string_view path) {
   store_held_file_meta();
   StoredFindings stored = read_findings(connection_.get(), path);
   // A failing step only ends the list here, as it always has.
-  if (stored.error && !stored.error_label.empty()) report(stored.error_label, *stored.error);
+  if (stored.error && !stored.error_label.empty()) report(stored.error_label, stored.error->message);
   return std::move(stored.findings);
 }
 
@@ -612,7 +566,7 @@ std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, st
   // of another process sharing the file lands before both or after both.
   std::optional<std::vector<Finding>> result;
   std::string_view label = "has_fresh_findings";
-  const Status error = in_transaction(db, [&]() -> Status {
+  const std::optional<DbError> error = in_transaction(db, [&]() -> std::optional<DbError> {
     Freshness fresh = read_freshness(db, path, content_hash);
     if (fresh.error || !fresh.fresh) return fresh.error;
     StoredFindings stored = read_findings(db, path);
@@ -624,7 +578,7 @@ std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, st
     return std::nullopt;
   });
   if (error) {
-    report(label, *error);
+    report(label, error->message);
     return std::nullopt;  // analysed again rather than served from a read that failed
   }
   return result;
@@ -634,8 +588,8 @@ void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t>
   if (!connection_) return;
   store_held_file_meta();
   sqlite3* db = connection_.get();
-  if (Status error = in_transaction(db, [&] { return store_line_hashes(db, path, hashes); })) {
-    report("write_line_hashes", *error);
+  if (auto error = in_transaction(db, [&] { return store_line_hashes(db, path, hashes); })) {
+    report("write_line_hashes", error->message);
   }
 }
 

@@ -18,6 +18,8 @@ struct sqlite3;
 
 namespace tessaly_service {
 
+struct DbError;
+
 /// Owns one SQLite connection; an error on closing is ignored.
 struct CloseSqliteConnection {
   void operator()(sqlite3* connection) const;
@@ -80,9 +82,6 @@ class Db {
   /// holding a finding that would not read back whole is stored as not fresh, so the
   /// next parse analyses the text again instead of serving a partial list.
   void write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings);
-  /// Same as write_through, returning the first error instead of printing it.
-  std::optional<std::string> try_write_through(std::string_view path, FileMeta meta,
-                                               std::span<const Finding> findings);
   /// True when findings computed from exactly this content hash are stored.
   bool has_fresh_findings(std::string_view path, std::string_view content_hash);
   /// The stored findings in insertion order; rows that do not decode are skipped.
@@ -97,6 +96,8 @@ class Db {
 
  private:
   struct HeldFileMeta;
+  friend std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
+                                                  std::span<const Finding> findings);  // db_internal.h
 
   Db(SqliteConnection connection, bool in_memory);
   /// Stores the rows held by an open FileMetaBatch, if any.

@@ -1,3 +1,4 @@
+// Diagnostic lines: control characters escaped, each line written to standard error in one piece.
 #include "diagnostic.h"
 
 #include <unistd.h>

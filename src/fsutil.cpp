@@ -1,3 +1,4 @@
+// Paths and file:// URIs, whole-file reads, directory creation and the workspace walk, on POSIX calls.
 #include "fsutil.h"
 
 #include <dirent.h>
@@ -11,6 +12,7 @@
 #include <new>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "glob.h"
@@ -108,7 +110,7 @@ DirHandle open_directory(const std::string& path, bool follow_link) {
   return DirHandle(dir);
 }
 
-enum class EntryType { kDirectory, kRegular, kOther };
+enum class EntryType { Directory, Regular, Other };
 
 /// The entry's own type (a link is a link), from the listing or, when the file system
 /// does not report it there, from lstat.
@@ -117,13 +119,13 @@ std::optional<EntryType> entry_type(DIR* dir, const dirent& entry) {
   if (type == DT_UNKNOWN) {
     struct stat info;
     if (fstatat(dirfd(dir), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-    if (S_ISDIR(info.st_mode)) return EntryType::kDirectory;
-    if (S_ISREG(info.st_mode)) return EntryType::kRegular;
-    return EntryType::kOther;
+    if (S_ISDIR(info.st_mode)) return EntryType::Directory;
+    if (S_ISREG(info.st_mode)) return EntryType::Regular;
+    return EntryType::Other;
   }
-  if (type == DT_DIR) return EntryType::kDirectory;
-  if (type == DT_REG) return EntryType::kRegular;
-  return EntryType::kOther;
+  if (type == DT_DIR) return EntryType::Directory;
+  if (type == DT_REG) return EntryType::Regular;
+  return EntryType::Other;
 }
 
 }  // namespace
@@ -268,11 +270,11 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
 
       const std::optional<EntryType> type = entry_type(dir.get(), *entry);
       if (!type) continue;
-      if (*type == EntryType::kDirectory) {
+      if (*type == EntryType::Directory) {
         if (!is_skipped_directory(name)) pending.push_back(join(directory, name));
         continue;
       }
-      if (*type != EntryType::kRegular) continue;
+      if (*type != EntryType::Regular) continue;
 
       if (!include_matcher && !exclude_matcher) {
         if (has_source_extension(name)) result.push_back(join(directory, name));
@@ -286,6 +288,53 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
     }
   }
   return result;
+}
+
+// --- directories ---------------------------------------------------------------------
+
+namespace {
+
+bool is_directory(const std::string& path) {
+  const char* name = system_path(path);
+  struct stat info;
+  return name != nullptr && ::stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string without_trailing_slashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string parent_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  if (slash == 0) return "/";
+  return without_trailing_slashes(path.substr(0, slash));
+}
+
+}  // namespace
+
+std::optional<FileSystemError> create_directories(const std::string& dir) {
+  if (system_path(dir) == nullptr) return FileSystemError{"path contains a NUL byte"};
+  // Walk up to the deepest ancestor that exists or can be made, then create downwards.
+  std::vector<std::string> missing;
+  for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
+    if (::mkdir(system_path(current), 0777) == 0) break;
+    const int error = errno;
+    if (error == ENOENT) {
+      missing.push_back(current);
+      continue;
+    }
+    if (error == EEXIST && is_directory(current)) break;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(system_path(*it), 0777) == 0) continue;
+    const int error = errno;
+    if (error == EEXIST && is_directory(*it)) continue;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace tessaly_service

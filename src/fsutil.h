@@ -1,4 +1,5 @@
-// Files: file:// URIs and paths, whole-file reads, modification times and the workspace walk.
+// Files: file:// URIs and paths, whole-file reads, modification times, directory
+// creation and the workspace walk.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,15 @@ std::string uri_to_path(std::string_view uri);
 /// path with a NUL names no file. Every call that hands a path to the system goes
 /// through here. The pointer lives as long as the string is not changed.
 const char* system_path(const std::string& path);
+
+/// Why a file system operation failed: the system's text for the error.
+struct FileSystemError {
+  std::string message;
+};
+
+/// mkdir -p with mode 0777 (the umask applies): creates the directory and whichever of
+/// its ancestors are missing. A directory that exists already is no error.
+std::optional<FileSystemError> create_directories(const std::string& dir);
 
 /// The whole file, or nullopt when it cannot be read (missing, a directory, no permission).
 std::optional<std::string> read_file(const std::string& path);

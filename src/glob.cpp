@@ -1,3 +1,4 @@
+// The glob matcher: a row of cells per pattern segment, so matching stays linear in the path.
 #include "glob.h"
 
 #include <algorithm>

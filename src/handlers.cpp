@@ -1,3 +1,4 @@
+// The working methods: initialize, scan, parse and didChange over the cache and the analysis.
 #include "handlers.h"
 
 #include <algorithm>
@@ -26,7 +27,8 @@ ScanResult AppState::handle_scan(ScanParams params) {
   const std::uint64_t limit = params.max_files.value_or(kDefaultMaxFiles);
   struct Work {
     std::string uri;
-    std::string path;
+    std::string path;       // the file to read
+    std::string cache_key;  // the decoded URI, as parse and didChange key the same file
   };
   std::vector<Work> work;
   if (params.candidates) {
@@ -35,13 +37,17 @@ ScanResult AppState::handle_scan(ScanParams params) {
     for (std::string& candidate : *params.candidates) {
       if (work.size() >= limit) break;
       std::string path = uri_to_path(candidate);
-      work.push_back({std::move(candidate), std::move(path)});
+      std::string cache_key = path;
+      work.push_back({std::move(candidate), std::move(path), std::move(cache_key)});
     }
   } else {
     std::string root = uri_to_path(workspace_root.value_or(std::string()));
     for (std::string& path : walk_workspace(root, params.include, params.exclude, limit)) {
+      // A walked path need not survive the trip through its URI unchanged (invalid
+      // UTF-8 is replaced), and rows are keyed by what the URI decodes to.
       std::string uri = path_to_uri(path);
-      work.push_back({std::move(uri), std::move(path)});
+      std::string cache_key = uri_to_path(uri);
+      work.push_back({std::move(uri), std::move(path), std::move(cache_key)});
     }
   }
 
@@ -60,7 +66,7 @@ ScanResult AppState::handle_scan(ScanParams params) {
     meta.size = static_cast<std::int64_t>(bytes->size());
     std::string hash = meta.content_hash;
     const bool flag = meta.has_candidate;
-    db.write_file_meta(uri_to_path(item.uri), std::move(meta));
+    db.write_file_meta(item.cache_key, std::move(meta));
     result.matches.push_back({std::move(item.uri), std::move(hash), flag});
   }
   return result;

@@ -1,4 +1,5 @@
-// The service's whole mutable state and the handlers of its working methods.
+// The service's whole mutable state and the handlers of its working methods, which
+// take and give the records of handlers_records.h.
 #pragma once
 
 #include <cstdint>
@@ -8,51 +9,10 @@
 #include <vector>
 
 #include "db.h"
+#include "handlers_records.h"
 #include "model.h"
 
 namespace tessaly_service {
-
-struct InitializeParams {
-  std::string workspace_root;
-  std::string storage_uri;  // a directory path, used verbatim
-};
-
-struct InitializeResult {
-  std::string version = "0.1.0";
-  bool degraded = false;  // written only when true
-};
-
-struct ScanParams {
-  std::optional<std::vector<std::string>> candidates;
-  std::optional<std::string> include;
-  std::optional<std::string> exclude;
-  std::optional<std::uint64_t> max_files;
-};
-
-struct ScanMatch {
-  std::string uri;
-  std::string content_hash;
-  bool has_candidate = false;
-};
-
-struct ScanResult {
-  std::vector<ScanMatch> matches;
-};
-
-struct ParseParams {
-  std::string uri;
-  std::string text;
-};
-
-struct ParseResult {
-  std::string uri;
-  std::vector<Finding> findings;
-};
-
-struct DidChangeParams {
-  std::string uri;
-  std::string text;
-};
 
 constexpr std::uint64_t kDefaultMaxFiles = 20000;
 

@@ -5,6 +5,13 @@
 
 namespace tessaly_service {
 
+/// The extensions that name an audio file, lowercase. The scan's byte patterns
+/// (scan.cpp) are built by hand from this list, and a test holds them to it.
+inline constexpr std::string_view kAudioExtensions[] = {".wav", ".mp3", ".ogg", ".webm", ".m4a", ".aac", ".flac"};
+
+/// True when the text ends in one of kAudioExtensions, ignoring ASCII case.
+bool has_audio_extension(std::string_view text);
+
 /// True when "zzfx" or an audio file extension occurs outside comments (ASCII case ignored).
 bool has_audio_candidate(std::string_view bytes);
 

@@ -6,6 +6,7 @@
 #include <climits>
 #include <limits>
 
+#include "db_internal.h"
 #include "db_test_util.h"
 #include "hash.h"
 
@@ -284,8 +285,9 @@ TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
   EXPECT_EQ(rows("SELECT mtime, size, content_hash, has_candidate FROM files"),
             (std::vector<std::vector<std::string>>{{"11", "100", hash_of('1'), "1"}}));
   // The error came back as a value too, and no transaction was left open.
-  EXPECT_EQ(db_.try_write_through(kPath, meta(hash_of('2')), clashing),
-            "UNIQUE constraint failed: findings.file_path, findings.id");
+  const std::optional<DbError> error = try_write_through(db_, kPath, meta(hash_of('2')), clashing);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->message, "UNIQUE constraint failed: findings.file_path, findings.id");
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('3')), sample_findings("c", 2));
   EXPECT_EQ(GetCapturedStderr(), "");

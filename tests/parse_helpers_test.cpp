@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "parse_test_util.h"
+#include "scan.h"
 
 namespace {
 
@@ -177,16 +178,33 @@ TEST(ParseHelpers, ResolveVarRef) {
   }
 }
 
-TEST(ParseHelpers, FindDeclaratorInStatement) {
-  const Parsed p("var x = 1, a = [2];\nconst { b } = o;\nfunction a() {}\nexport const a = 1;");
-  const TSNode root = p.root();
-  const auto declarator = find_declarator_in_statement(ts_node_named_child(root, 0), "a", p.text());
-  ASSERT_TRUE(declarator);
-  EXPECT_EQ(node_text(*declarator, p.text()), "a = [2]");
-  EXPECT_FALSE(find_declarator_in_statement(ts_node_named_child(root, 0), "y", p.text()));
-  EXPECT_FALSE(find_declarator_in_statement(ts_node_named_child(root, 1), "b", p.text()));
-  EXPECT_FALSE(find_declarator_in_statement(ts_node_named_child(root, 2), "a", p.text()));
-  EXPECT_FALSE(find_declarator_in_statement(ts_node_named_child(root, 3), "a", p.text()));  // the export itself
+TEST(ParseHelpers, DeclaratorsOfAStatement) {
+  // Which declarators a statement contributes: every plain name of a var/let/const
+  // statement (not only its first), and neither destructured names, functions nor
+  // anything but an export's own declaration.
+  const std::string uri = "file:///w/a.ts";
+  const std::string text = "var x = 1, a = [2];\nconst { b } = o;\nfunction a() {}\nexport const a = 1;\nuse();";
+  const std::optional<Range> second_declarator = Range{Pos{0, 15}, Pos{0, 18}};
+  struct Case {
+    std::string text;
+    const char* name;
+    bool found;
+    std::optional<Range> def_range;
+  };
+  const Case cases[] = {
+      {text, "a", true, second_declarator},  // ahead of the function and the export
+      {text, "x", true, Range{Pos{0, 8}, Pos{0, 9}}},
+      {text, "y", false, std::nullopt},
+      {text, "b", false, std::nullopt},
+      {"function a() {}\nuse();", "a", false, std::nullopt},
+      {"export const a = 1;\nuse();", "a", true, Range{Pos{0, 17}, Pos{0, 18}}},
+  };
+  for (const Case& c : cases) {
+    const Parsed p(c.text);
+    const VarRef ref = resolve_var_ref(c.name, p.find("arguments"), p.text(), uri);
+    EXPECT_EQ(ref.def_uri, c.found ? std::optional<std::string>(uri) : std::nullopt) << c.text << " " << c.name;
+    EXPECT_EQ(ref.def_range, c.def_range) << c.text << " " << c.name;
+  }
 }
 
 TEST(ParseHelpers, HasAudioExtension) {

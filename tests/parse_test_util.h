@@ -20,7 +20,7 @@
 #include "finding_properties.h"
 #include "id.h"
 #include "model.h"
-#include "parse.h"
+#include "parse_internal.h"
 #include "position.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
@@ -33,14 +33,10 @@ using namespace tessaly_service;
 /// A source text and its tree; nodes handed out live as long as this object.
 class Parsed {
  public:
-  explicit Parsed(std::string text, bool tsx = false) : text_(std::move(text)) {
-    parser_ = ts_parser_new();
-    ts_parser_set_language(parser_, tsx ? tree_sitter_tsx() : tree_sitter_typescript());
-    tree_ = parse_with_budget(parser_, text_);
-  }
-  ~Parsed() {
-    ts_tree_delete(tree_);
-    ts_parser_delete(parser_);
+  explicit Parsed(std::string text, bool tsx = false)
+      : text_(std::move(text)), parser_(ts_parser_new()) {
+    ts_parser_set_language(parser_.get(), tsx ? tree_sitter_tsx() : tree_sitter_typescript());
+    tree_ = parse_with_budget(parser_.get(), text_);
   }
   Parsed(const Parsed&) = delete;
   Parsed& operator=(const Parsed&) = delete;
@@ -48,7 +44,7 @@ class Parsed {
   const std::string& text() const { return text_; }
   /// False when the parse ran out of its work budget.
   bool has_tree() const { return tree_ != nullptr; }
-  TSNode root() const { return ts_tree_root_node(tree_); }
+  TSNode root() const { return ts_tree_root_node(tree_.get()); }
 
   /// Every node in pre-order (all children, named and anonymous).
   std::vector<TSNode> nodes() const {
@@ -95,8 +91,8 @@ class Parsed {
 
  private:
   std::string text_;
-  TSParser* parser_ = nullptr;
-  TSTree* tree_ = nullptr;
+  ParserPtr parser_;
+  TreePtr tree_;
 };
 
 inline void describe_pos(std::ostringstream& os, const Pos& p) { os << p.line << ':' << p.character; }
@@ -173,6 +169,17 @@ inline std::vector<TSNode> named_children_of(TSNode node) {
   return out;
 }
 
+/// The declarator of `name` in a var/let/const statement, if it has one.
+inline std::optional<TSNode> reference_declarator(TSNode statement, std::string_view name, std::string_view source) {
+  if (!kind_is(statement, "variable_declaration") && !kind_is(statement, "lexical_declaration")) return std::nullopt;
+  for (TSNode child : named_children_of(statement)) {
+    if (!kind_is(child, "variable_declarator")) continue;
+    const TSNode declared = field(child, "name");
+    if (kind_is(declared, "identifier") && node_text(declared, source) == name) return child;
+  }
+  return std::nullopt;
+}
+
 /// Variable resolution exactly as described: climb to the root, then scan the
 /// top-level statements in order.
 inline VarRef reference_resolve(std::string name, TSNode node, std::string_view source, std::string_view uri) {
@@ -182,10 +189,10 @@ inline VarRef reference_resolve(std::string name, TSNode node, std::string_view 
   const std::uint32_t n = ts_node_child_count(root);
   for (std::uint32_t i = 0; i < n && !declarator; ++i) {
     const TSNode statement = ts_node_child(root, i);
-    declarator = find_declarator_in_statement(statement, name, source);
+    declarator = reference_declarator(statement, name, source);
     if (!declarator && kind_is(statement, "export_statement")) {
       const TSNode declaration = field(statement, "declaration");
-      if (!ts_node_is_null(declaration)) declarator = find_declarator_in_statement(declaration, name, source);
+      if (!ts_node_is_null(declaration)) declarator = reference_declarator(declaration, name, source);
     }
   }
   VarRef ref{name, std::nullopt, std::nullopt};

@@ -162,3 +162,23 @@ TEST(Scan, EveryOffsetAndTextEnd) {
     }
   }
 }
+
+namespace {
+
+// The scan's byte patterns are written by hand; every extension of the one list
+// must reach them, in any case, at every level.
+TEST(Scan, FindsEveryAudioExtension) {
+  for (std::string_view extension : tessaly_service::kAudioExtensions) {
+    std::string upper(extension);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& name : {"a" + std::string(extension), "a" + upper}) {
+      EXPECT_TRUE(tessaly_service::has_audio_extension(name)) << name;
+      EXPECT_FALSE(tessaly_service::has_audio_extension(name + "x")) << name;
+      for (ScanLevel level : {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512}) {
+        EXPECT_TRUE(has_audio_candidate("f('" + name + "')", level)) << name;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The parse budget: tree-sitter's allocations counted, and parses cut off once
+// they have used the work their text allows.
+#include <cstdlib>
+#include <limits>
+
+#include "diagnostic.h"
+#include "parse_internal.h"
+#include "work_counts.h"
+
+namespace tessaly_service {
+namespace {
+
+// Error recovery in tree-sitter can explode on a few hundred bytes of hostile text
+// (tens of millions of parse operations, minutes of work). Real code, broken or not,
+// stays below 5 operations per byte, so a parse gets 100 operations per byte plus a
+// fixed allowance; past that it is cancelled and the text counts as unparsable.
+//
+// Operations alone do not bound the time: after one unclosed bracket in front of
+// many statements, every token rebuilds an ERROR node holding all the tokens
+// skipped so far, so one operation costs time in proportion to the text read. That
+// work shows as blocks: tree-sitter's nodes and stack entries are small, and only
+// such rebuilt nodes (over 128 children) need blocks over 1 KiB. So a parse also
+// gets 64 bytes of large blocks per byte of text plus 16 MiB, and its time grows
+// linearly with the text. No file of the benchmark corpus (9,162 files of real code)
+// uses more than 1% of that, nor more than 4% of its operations.
+//
+// Counting work, not time, keeps the outcome the same on every machine; each parse
+// has a parser of its own, so the count does not depend on earlier parses either.
+constexpr std::size_t kLargeBlockThreshold = 1024;
+constexpr std::uint64_t kOperationsPerByte = 100;
+constexpr std::uint64_t kOperationsAllowance = 50'000;
+constexpr std::uint64_t kLargeBlockBytesPerByte = 64;
+constexpr std::uint64_t kLargeBlockAllowance = 16 << 20;
+constexpr std::uint64_t kOperationsPerCheck = 100;  // the runtime reports progress this often
+
+// Bytes tree-sitter has asked for in large blocks on this thread, ever.
+thread_local std::uint64_t large_block_bytes_requested = 0;
+
+void count_block(std::size_t bytes) {
+  if (bytes > kLargeBlockThreshold) large_block_bytes_requested += bytes;
+}
+
+void* checked(void* block, std::size_t bytes) {
+  if (block == nullptr && bytes > 0) {
+    // A ready line: building one would allocate.
+    write_diagnostic_line("tessaly-service: out of memory in the tree-sitter runtime\n");
+    std::abort();  // the runtime does not check, as its own allocator does not return
+  }
+  return block;
+}
+
+void* counting_malloc(std::size_t bytes) {
+  count_block(bytes);
+  return checked(std::malloc(bytes), bytes);
+}
+void* counting_calloc(std::size_t count, std::size_t size) {
+  count_block(count * size);
+  return checked(std::calloc(count, size), count * size);
+}
+void* counting_realloc(void* block, std::size_t bytes) {
+  count_block(bytes);
+  return checked(std::realloc(block, bytes), bytes);
+}
+
+/// Routes tree-sitter's allocations through the counters above, once per process.
+/// Blocks it allocated before are plain malloc blocks, which std::free releases.
+void count_tree_sitter_blocks() {
+  static const bool installed = [] {
+    ts_set_allocator(counting_malloc, counting_calloc, counting_realloc, std::free);
+    return true;
+  }();
+  (void)installed;
+}
+
+/// The progress checks are counted in work_counts().parse_checks alone; a budget
+/// remembers where the count stood when its parse began.
+struct ParseBudget {
+  std::uint64_t checks_at_start;
+  std::uint64_t checks_allowed;
+  std::uint64_t large_block_bytes_at_start;
+  std::uint64_t large_block_bytes_allowed;
+
+  std::uint64_t checks() const { return work_counts().parse_checks - checks_at_start; }
+  std::uint64_t large_block_bytes() const { return large_block_bytes_requested - large_block_bytes_at_start; }
+};
+
+bool out_of_budget(TSParseState* state) {
+  const auto* budget = static_cast<const ParseBudget*>(state->payload);
+  ++work_counts().parse_checks;
+  return budget->checks() > budget->checks_allowed || budget->large_block_bytes() > budget->large_block_bytes_allowed;
+}
+
+const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::uint32_t* length) {
+  const auto* text = static_cast<const std::string_view*>(payload);
+  if (offset >= text->size()) {
+    *length = 0;
+    return "";
+  }
+  *length = static_cast<std::uint32_t>(text->size() - offset);
+  return text->data() + offset;
+}
+
+TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* work) {
+  count_tree_sitter_blocks();
+  ParseBudget budget{work_counts().parse_checks,
+                           (text.size() * kOperationsPerByte + kOperationsAllowance) / kOperationsPerCheck,
+                           large_block_bytes_requested, text.size() * kLargeBlockBytesPerByte + kLargeBlockAllowance};
+  TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
+  TSParseOptions options{&budget, out_of_budget};
+  TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
+  if (!tree) {
+    ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
+    ++work_counts().parses_cut_off;
+  }
+  if (work != nullptr) {
+    // The check that cut a parse off let no operations through.
+    const std::uint64_t checks_passed = budget.checks() - (tree ? 0 : 1);
+    *work = ParseWork{checks_passed * kOperationsPerCheck, budget.large_block_bytes(), tree != nullptr};
+  }
+  return tree;
+}
+
+}  // namespace
+
+TreePtr parse_with_budget(TSParser* parser, std::string_view text) {
+  return parse_within_budget(parser, text, nullptr);
+}
+
+ParseWork measure_parse_work(std::string_view uri, std::string_view text) {
+  ParseWork work;
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) return work;
+  const ParserPtr parser = new_parser(language_for(uri));
+  parse_within_budget(parser.get(), text, &work);
+  return work;
+}
+
+}  // namespace tessaly_service

@@ -1,0 +1,149 @@
+// The ZzFX and ZzFXM rules, and variable references resolved to their declarations.
+#include "parse_internal.h"
+#include "parse_rules.h"
+
+#include "id.h"
+
+namespace tessaly_service {
+
+VarRef Analysis::resolve(std::string name, TSNode use_site) {
+  if (!declarations_) build_declarations(ts_tree_root_node(use_site.tree));
+  VarRef ref;
+  if (auto it = declarations_->find(name); it != declarations_->end()) {
+    ref.def_uri = std::string(uri);
+    const TSNode value = g.field(it->second, FieldValue);
+    if (!is_null(value)) ref.def_range = range(start_of(value), end_of(value));
+  }
+  ref.name = std::move(name);
+  return ref;
+}
+
+// Every top-level (and exported top-level) declarator by name, first one in
+// source order winning: one pass over the statements instead of one per use.
+void Analysis::build_declarations(TSNode root) {
+  declarations_.emplace();
+  for_each_child(root, [&](TSNode statement) {
+    add_declarators(statement);
+    if (g.is(statement, NodeKind::ExportStatement)) {
+      const TSNode declaration = g.field(statement, FieldDeclaration);
+      if (!is_null(declaration)) add_declarators(declaration);
+    }
+    return true;
+  });
+}
+
+void Analysis::add_declarators(TSNode statement) {
+  const NodeKind kind = g.kind(statement);
+  if (kind != NodeKind::VariableDeclaration && kind != NodeKind::LexicalDeclaration) return;
+  for_each_child(statement, [&](TSNode child) {
+    if (ts_node_is_named(child) && g.is(child, NodeKind::VariableDeclarator)) {
+      const TSNode name = g.field(child, FieldName);
+      if (g.is(name, NodeKind::Identifier)) declarations_->try_emplace(text(name), child);
+    }
+    return true;
+  });
+}
+
+Finding make_finding(const Analysis& a, std::string_view kind, std::uint64_t start, std::uint64_t end,
+                     std::span<const double> numbers, FindingPayload payload) {
+  Finding finding;
+  finding.id = finding_id(kind, start, end, numbers);
+  finding.range = a.range(start, end);
+  finding.byte_range = ByteRange{start, end};
+  finding.payload = std::move(payload);
+  return finding;
+}
+
+namespace {
+
+std::optional<Finding> zzfx_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch) {
+  const TSNode list = a.g.field(call, FieldArguments);
+  if (is_null(list)) return std::nullopt;
+  const auto [arg_start, arg_end] = interior_of_arguments(a.g, list);
+  ZzfxPayload payload;
+  payload.arg_range = a.range(arg_start, arg_end);
+
+  scratch.clear();
+  named_children(list, scratch);
+  if (scratch.size() >= 2) {
+    payload.params = params_of(a.g, scratch, a.source);
+  } else if (scratch.size() == 1) {
+    const TSNode only = scratch[0];
+    switch (a.g.kind(only)) {
+      case NodeKind::SpreadElement: {
+        scratch.clear();
+        named_children(only, scratch, 1);
+        if (scratch.empty()) break;
+        const TSNode spread = scratch[0];
+        if (a.g.is(spread, NodeKind::Array)) {
+          payload.params = numbers_in_array(a.g, spread, a.source);
+        } else if (a.g.is(spread, NodeKind::Identifier)) {
+          payload.var_ref = a.resolve(std::string(a.text(spread)), list);
+        }
+        break;
+      }
+      case NodeKind::Identifier: payload.var_ref = a.resolve(std::string(a.text(only)), list); break;
+      default: payload.params = params_of(a.g, std::span<const TSNode>(&only, 1), a.source); break;
+    }
+  }
+  std::vector<double> numbers = payload.params;
+  return make_finding(a, "zzfx.call", start_of(call), end_of(call), numbers, std::move(payload));
+}
+
+std::optional<Finding> zzfxm_song(Analysis& a, TSNode call, std::vector<TSNode>& scratch) {
+  const TSNode list = a.g.field(call, FieldArguments);
+  if (is_null(list)) return std::nullopt;
+  const auto [arg_start, arg_end] = interior_of_arguments(a.g, list);
+  ZzfxmPayload payload;
+  payload.arg_range = a.range(arg_start, arg_end);
+
+  scratch.clear();
+  named_children(list, scratch, 1);
+  if (!scratch.empty()) {
+    TSNode first = scratch[0];
+    if (a.g.is(first, NodeKind::SpreadElement)) {
+      scratch.clear();
+      named_children(first, scratch, 1);
+      first = scratch.empty() ? TSNode{} : scratch[0];
+    }
+    if (a.g.is(first, NodeKind::Identifier)) payload.var_ref = a.resolve(std::string(a.text(first)), list);
+  }
+  return make_finding(a, "zzfxm.song", start_of(call), end_of(call), {}, std::move(payload));
+}
+
+}  // namespace
+
+std::optional<Finding> callee_call(Analysis& a, TSNode call, std::optional<std::string_view> name,
+                                   std::vector<TSNode>& scratch) {
+  if (!name) return std::nullopt;
+  if (*name == "zzfx") return zzfx_call(a, call, scratch);
+  if (*name == "zzfxm" || *name == "zzfxM") return zzfxm_song(a, call, scratch);
+  return std::nullopt;
+}
+
+// ---- on a lone node ----
+
+VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri) {
+  const LineIndex index(source);
+  return resolve_var_ref(std::move(name), node, source, uri, index);
+}
+
+VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri,
+                       const LineIndex& index) {
+  if (is_null(node)) return VarRef{std::move(name), std::nullopt, std::nullopt};
+  Analysis analysis(grammar_of(node), source, index, uri);
+  return analysis.resolve(std::move(name), node);
+}
+
+std::optional<Finding> extract_callee_call(TSNode call, std::string_view source, const LineIndex& index,
+                                           std::string_view uri) {
+  if (is_null(call)) return std::nullopt;
+  const Grammar& g = grammar_of(call);
+  const TSNode function = g.field(call, FieldFunction);
+  if (is_null(function)) return std::nullopt;
+  Analysis analysis(g, source, index, uri);
+  std::vector<TSNode> scratch;
+  return callee_call(analysis, call, callee_name_of(g, function, source), scratch);
+}
+
+}  // namespace tessaly_service
