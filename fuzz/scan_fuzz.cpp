@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "../tests/scan_reference.h"
-#include "scan.h"
+#include "scan_level.h"
 
 using tessaly_service::has_audio_candidate;
 using tessaly_service::ScanLevel;

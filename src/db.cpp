@@ -541,18 +541,18 @@ std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileM
   return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
 }
 
-bool Db::has_fresh_findings(std::string_view path, std::string_view content_hash) {
-  if (!connection_) return false;
-  store_held_file_meta();
-  Freshness fresh = read_freshness(connection_.get(), path, content_hash);
+bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash) {
+  if (!cache.connection_) return false;
+  cache.store_held_file_meta();
+  Freshness fresh = read_freshness(cache.connection_.get(), path, content_hash);
   if (fresh.error) report("has_fresh_findings", fresh.error->message);
   return fresh.fresh;
 }
 
-std::vector<Finding> Db::cached_findings(std::string_view path) {
-  if (!connection_) return {};
-  store_held_file_meta();
-  StoredFindings stored = read_findings(connection_.get(), path);
+std::vector<Finding> cached_findings(Db& cache, std::string_view path) {
+  if (!cache.connection_) return {};
+  cache.store_held_file_meta();
+  StoredFindings stored = read_findings(cache.connection_.get(), path);
   // A failing step only ends the list here, as it always has.
   if (stored.error && !stored.error_label.empty()) report(stored.error_label, stored.error->message);
   return std::move(stored.findings);

@@ -82,11 +82,8 @@ class Db {
   /// holding a finding that would not read back whole is stored as not fresh, so the
   /// next parse analyses the text again instead of serving a partial list.
   void write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings);
-  /// True when findings computed from exactly this content hash are stored.
-  bool has_fresh_findings(std::string_view path, std::string_view content_hash);
-  /// The stored findings in insertion order; rows that do not decode are skipped.
-  std::vector<Finding> cached_findings(std::string_view path);
-  /// cached_findings when has_fresh_findings holds, else nullopt: both read in one read
+  /// The stored findings, in insertion order, when they were computed from exactly
+  /// this content hash, else nullopt: the freshness and the findings are read in one read
   /// transaction, so that a write of another process sharing the file can never pair
   /// one text's freshness with another text's findings. A read that fails is reported
   /// and gives nullopt.
@@ -98,6 +95,8 @@ class Db {
   struct HeldFileMeta;
   friend std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
                                                   std::span<const Finding> findings);  // db_internal.h
+  friend bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash);
+  friend std::vector<Finding> cached_findings(Db& cache, std::string_view path);
 
   Db(SqliteConnection connection, bool in_memory);
   /// Stores the rows held by an open FileMetaBatch, if any.

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "db.h"
 #include "model.h"
@@ -21,5 +22,11 @@ struct DbError {
 /// holds for a FileMetaBatch are stored first, as by every operation.
 std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
                                          std::span<const Finding> findings);
+
+/// The two halves of Db::fresh_findings, each read on its own, for tests that look at
+/// one of them: true when findings computed from exactly this content hash are stored;
+/// the stored findings in insertion order (rows that do not decode are skipped).
+bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash);
+std::vector<Finding> cached_findings(Db& cache, std::string_view path);
 
 }  // namespace tessaly_service

@@ -15,12 +15,4 @@ bool has_audio_extension(std::string_view text);
 /// True when "zzfx" or an audio file extension occurs outside comments (ASCII case ignored).
 bool has_audio_candidate(std::string_view bytes);
 
-/// The instruction sets the scan can skip ahead with; the plain call uses the best
-/// one the processor has.
-enum class ScanLevel { Scalar, Sse2, Avx2, Avx512 };
-
-/// has_audio_candidate restricted to one level (for tests and benchmarks); a level
-/// the processor lacks is lowered to one it has. The answer never depends on it.
-bool has_audio_candidate(std::string_view bytes, ScanLevel level);
-
 }  // namespace tessaly_service

@@ -134,9 +134,9 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
   // The service's own reads agree with the file after the last kill.
   Db db = Db::open(dir.path());
   CaptureStderr();
-  const bool fresh_a = db.has_fresh_findings(kPath, a.meta.content_hash);
-  const bool fresh_b = db.has_fresh_findings(kPath, b.meta.content_hash);
-  const std::vector<Finding> cached = db.cached_findings(kPath);
+  const bool fresh_a = has_fresh_findings(db, kPath, a.meta.content_hash);
+  const bool fresh_b = has_fresh_findings(db, kPath, b.meta.content_hash);
+  const std::vector<Finding> cached = cached_findings(db, kPath);
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_EQ(fresh_a, findings == 0);
   EXPECT_EQ(fresh_b, findings == 1);

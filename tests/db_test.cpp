@@ -60,8 +60,8 @@ TEST(DbOpen, WithoutStorageDirectoryIsInMemoryAndSilent) {
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_TRUE(db.in_memory());
   db.write_through(kPath, meta(hash_of('a')), sample_findings("f", 3));
-  EXPECT_TRUE(db.has_fresh_findings(kPath, hash_of('a')));
-  EXPECT_EQ(db.cached_findings(kPath), sample_findings("f", 3));
+  EXPECT_TRUE(has_fresh_findings(db, kPath, hash_of('a')));
+  EXPECT_EQ(cached_findings(db, kPath), sample_findings("f", 3));
 }
 
 TEST(DbOpen, CreatesMissingParentsWithMode0777) {
@@ -111,7 +111,7 @@ TEST(DbOpen, FileThatIsNotADatabaseIsLeftUntouched) {
   EXPECT_TRUE(db.in_memory());
   // The fallback works, and the file is neither repaired nor touched.
   db.write_through(kPath, meta(hash_of('a')), sample_findings("f", 2));
-  EXPECT_TRUE(db.has_fresh_findings(kPath, hash_of('a')));
+  EXPECT_TRUE(has_fresh_findings(db, kPath, hash_of('a')));
   EXPECT_EQ(read_file(dir.db_file()), junk);
   EXPECT_FALSE(std::filesystem::exists(dir.db_file() + "-journal"));
 }
@@ -163,9 +163,9 @@ TEST(DbOpen, UpgradesAFilesTableWithoutHasFindings) {
   EXPECT_EQ(raw.rows("SELECT * FROM notes"), (std::vector<std::vector<std::string>>{{"kept"}}));
   EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes"), (std::vector<std::vector<std::string>>{{"0"}}));
   // Rows from before the upgrade are not fresh until analysed again.
-  EXPECT_FALSE(db.has_fresh_findings("/w/old.js", hash_of('o')));
+  EXPECT_FALSE(has_fresh_findings(db, "/w/old.js", hash_of('o')));
   db.write_through("/w/old.js", meta(hash_of('o')), {});
-  EXPECT_TRUE(db.has_fresh_findings("/w/old.js", hash_of('o')));
+  EXPECT_TRUE(has_fresh_findings(db, "/w/old.js", hash_of('o')));
 }
 
 TEST(DbOpen, RowsPersistAcrossConnectionsToOneFile) {
@@ -180,12 +180,12 @@ TEST(DbOpen, RowsPersistAcrossConnectionsToOneFile) {
   Db second = Db::open(dir.path());
   first = Db::open(std::nullopt);
   EXPECT_FALSE(second.in_memory());
-  EXPECT_TRUE(second.has_fresh_findings(kPath, hash_of('a')));
-  EXPECT_EQ(second.cached_findings(kPath), findings);
+  EXPECT_TRUE(has_fresh_findings(second, kPath, hash_of('a')));
+  EXPECT_EQ(cached_findings(second, kPath), findings);
   second = Db::open(std::nullopt);
   // And after every connection is closed.
   Db third = Db::open(dir.path());
-  EXPECT_EQ(third.cached_findings(kPath), findings);
+  EXPECT_EQ(cached_findings(third, kPath), findings);
   RawDb raw(dir.db_file());
   EXPECT_EQ(raw.rows("SELECT path, has_findings FROM files ORDER BY path"),
             (std::vector<std::vector<std::string>>{{"/w/scanned.js", "0"}, {kPath, "1"}}));
@@ -249,12 +249,12 @@ TEST_F(DbRecords, WriteThroughStoresAndReplacesFindings) {
   std::swap(second[0], second[2]);  // the stored order is the list's, not the ids'
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('1'), 11, 100, true), first);
-  EXPECT_EQ(db_.cached_findings(kPath), first);
+  EXPECT_EQ(cached_findings(db_, kPath), first);
   db_.write_through(kPath, meta(hash_of('2'), 22, 200, false), second);
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_EQ(db_.cached_findings(kPath), second);
-  EXPECT_TRUE(db_.has_fresh_findings(kPath, hash_of('2')));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('1')));
+  EXPECT_EQ(cached_findings(db_, kPath), second);
+  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
   EXPECT_EQ(rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files"),
             (std::vector<std::vector<std::string>>{{kPath, "22", "200", hash_of('2'), "0", "1"}}));
   // Each row holds the compact written form under the finding's id.
@@ -266,8 +266,8 @@ TEST_F(DbRecords, WriteThroughStoresAndReplacesFindings) {
 TEST_F(DbRecords, EmptyFindingListIsFresh) {
   db_.write_through(kPath, meta(hash_of('1')), sample_findings("a", 2));
   db_.write_through(kPath, meta(hash_of('2')), {});
-  EXPECT_TRUE(db_.has_fresh_findings(kPath, hash_of('2')));
-  EXPECT_EQ(db_.cached_findings(kPath), std::vector<Finding>{});
+  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
 }
 
 TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
@@ -279,9 +279,9 @@ TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
   db_.write_through(kPath, meta(hash_of('2'), 22, 200, false), clashing);
   EXPECT_EQ(GetCapturedStderr(),
             "tessaly-service: db error (write_through): UNIQUE constraint failed: findings.file_path, findings.id\n");
-  EXPECT_EQ(db_.cached_findings(kPath), earlier);
-  EXPECT_TRUE(db_.has_fresh_findings(kPath, hash_of('1')));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('2')));
+  EXPECT_EQ(cached_findings(db_, kPath), earlier);
+  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('1')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
   EXPECT_EQ(rows("SELECT mtime, size, content_hash, has_candidate FROM files"),
             (std::vector<std::vector<std::string>>{{"11", "100", hash_of('1'), "1"}}));
   // The error came back as a value too, and no transaction was left open.
@@ -291,7 +291,7 @@ TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('3')), sample_findings("c", 2));
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_EQ(db_.cached_findings(kPath), sample_findings("c", 2));
+  EXPECT_EQ(cached_findings(db_, kPath), sample_findings("c", 2));
 }
 
 TEST_F(DbRecords, FindingsThatWouldNotReadBackAreNeverFresh) {
@@ -304,17 +304,17 @@ TEST_F(DbRecords, FindingsThatWouldNotReadBackAreNeverFresh) {
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('2')), findings);
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('2')));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('1')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
   EXPECT_EQ(rows("SELECT content_hash, has_findings FROM files"),
             (std::vector<std::vector<std::string>>{{hash_of('2'), "0"}}));
   // A scan of the same content keeps it stale; the next complete analysis makes it fresh.
   db_.write_file_meta(kPath, meta(hash_of('2')));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('2')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
   findings.pop_back();
   db_.write_through(kPath, meta(hash_of('2')), findings);
-  EXPECT_TRUE(db_.has_fresh_findings(kPath, hash_of('2')));
-  EXPECT_EQ(db_.cached_findings(kPath), findings);
+  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_EQ(cached_findings(db_, kPath), findings);
 }
 
 TEST_F(DbRecords, WriteFileMetaKeepsFreshnessOnlyForTheSameHash) {
@@ -342,8 +342,8 @@ TEST_F(DbRecords, WriteFileMetaKeepsFreshnessOnlyForTheSameHash) {
                    "'"),
               (std::vector<std::vector<std::string>>{{"77", "88", hash_of(c.scanned_hash), "0", c.has_findings}}))
         << c.label;
-    EXPECT_EQ(db_.has_fresh_findings(path, hash_of('1')), c.fresh_1) << c.label;
-    EXPECT_EQ(db_.has_fresh_findings(path, hash_of('2')), c.fresh_2) << c.label;
+    EXPECT_EQ(has_fresh_findings(db_, path, hash_of('1')), c.fresh_1) << c.label;
+    EXPECT_EQ(has_fresh_findings(db_, path, hash_of('2')), c.fresh_2) << c.label;
     if (c.analysed_first) {
       // The findings rows stay; with has_findings 0 they are simply not used.
       EXPECT_EQ(rows("SELECT count(*) FROM findings WHERE file_path = '" + path + "'"),
@@ -359,13 +359,13 @@ TEST_F(DbRecords, FreshnessComparesHashesExactly) {
   std::string upper = hash;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   CaptureStderr();
-  EXPECT_TRUE(db_.has_fresh_findings(kPath, hash));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, upper));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash.substr(0, 63)));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash + " "));
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, ""));
-  EXPECT_FALSE(db_.has_fresh_findings("/w/never-seen.js", hash));
-  EXPECT_FALSE(db_.has_fresh_findings("/W/SONG.JS", hash));
+  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, upper));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash.substr(0, 63)));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash + " "));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, ""));
+  EXPECT_FALSE(has_fresh_findings(db_, "/w/never-seen.js", hash));
+  EXPECT_FALSE(has_fresh_findings(db_, "/W/SONG.JS", hash));
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 
@@ -373,7 +373,7 @@ TEST_F(DbRecords, UnreadableFilesRowIsReportedAndNotFresh) {
   db_.write_through(kPath, meta(hash_of('1')), {});
   RawDb(dir_.db_file()).exec("UPDATE files SET has_findings = 'yes'");
   CaptureStderr();
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('1')));
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
   EXPECT_EQ(GetCapturedStderr(), "tessaly-service: db error (has_fresh_findings): has_findings holds text, not integer\n");
 }
 
@@ -391,7 +391,7 @@ TEST_F(DbRecords, UndecodableRowsAreSkippedSilently) {
               "");
   }
   CaptureStderr();
-  EXPECT_EQ(db_.cached_findings(kPath), good);
+  EXPECT_EQ(cached_findings(db_, kPath), good);
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 
@@ -443,14 +443,14 @@ TEST_F(DbRecords, FailedFileMetaWriteIsReported) {
   EXPECT_EQ(GetCapturedStderr(),
             "tessaly-service: db error (write_file_meta): no\n"
             "tessaly-service: db error (write_through): no\n");
-  EXPECT_EQ(db_.cached_findings(kPath), std::vector<Finding>{});
+  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
 }
 
 TEST_F(DbRecords, MissingTablesAreReportedUnderEachLabel) {
   RawDb(dir_.db_file()).exec("DROP TABLE findings; DROP TABLE files;");
   CaptureStderr();
-  EXPECT_FALSE(db_.has_fresh_findings(kPath, hash_of('1')));  // notices the new schema
-  EXPECT_EQ(db_.cached_findings(kPath), std::vector<Finding>{});
+  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));  // notices the new schema
+  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
   db_.write_through(kPath, meta(hash_of('1')), {});
   EXPECT_EQ(GetCapturedStderr(),
             "tessaly-service: db error (has_fresh_findings): no such table: files\n"

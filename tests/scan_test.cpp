@@ -171,11 +171,12 @@ TEST(Scan, FindsEveryAudioExtension) {
   for (std::string_view extension : tessaly_service::kAudioExtensions) {
     std::string upper(extension);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const std::string& name : {"a" + std::string(extension), "a" + upper}) {
+    // Built by appending: GCC 12 misreads "literal" + temporary as an overlapping copy (-Wrestrict).
+    for (const std::string& name : {std::string("a").append(extension), std::string("a").append(upper)}) {
       EXPECT_TRUE(tessaly_service::has_audio_extension(name)) << name;
       EXPECT_FALSE(tessaly_service::has_audio_extension(name + "x")) << name;
       for (ScanLevel level : {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512}) {
-        EXPECT_TRUE(has_audio_candidate("f('" + name + "')", level)) << name;
+        EXPECT_TRUE(has_audio_candidate(std::string("f('").append(name).append("')"), level)) << name;
       }
     }
   }
