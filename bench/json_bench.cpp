@@ -29,6 +29,7 @@
 #include "bench_result.h"
 #include "model.h"
 #include "rpc_internal.h"
+#include "../tests/value_forms.h"
 
 using namespace tessaly_service;
 

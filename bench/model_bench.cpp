@@ -8,6 +8,7 @@
 
 #include "bench_result.h"
 #include "model.h"
+#include "model_internal.h"
 
 using namespace tessaly_service;
 

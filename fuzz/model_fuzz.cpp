@@ -13,6 +13,7 @@
 
 #include "json.h"
 #include "model.h"
+#include "model_internal.h"
 
 using namespace tessaly_service;
 

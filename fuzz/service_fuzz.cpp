@@ -57,6 +57,7 @@
 #include "json.h"
 #include "parse.h"
 #include "rpc_internal.h"
+#include "../tests/value_forms.h"
 #include "scan.h"
 
 using namespace tessaly_service;

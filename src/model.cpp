@@ -1,5 +1,6 @@
 // Findings: their two written forms, the generic client value, and the decoder of the cached form.
 #include "model.h"
+#include "model_internal.h"
 
 #include <charconv>
 #include <cmath>

@@ -86,9 +86,7 @@ std::string_view kind_name(const FindingPayload& payload);
 void write_finding(std::string& out, const Finding& finding);
 std::string write_finding(const Finding& finding);
 
-/// The generic value with members sorted by name: the form clients receive.
-json::Value finding_to_value(const Finding& finding);
-/// Appends exactly json::to_string(finding_to_value(finding)), without building the value.
+/// Compact JSON with members sorted by name: the form clients receive.
 void write_finding_sorted(std::string& out, const Finding& finding);
 
 /// Reads one cached finding; nullopt when the text is not one whole finding.

@@ -269,40 +269,6 @@ Decoded<DidChangeParams> decode_did_change_params(Value params) {
 
 // ---- results ----
 
-namespace {
-
-Value capabilities() {
-  return Value(json::Object{{"incremental", Value(true)}, {"parse", Value(true)}, {"scan", Value(true)}});
-}
-
-}  // namespace
-
-Value to_value(const InitializeResult& result) {
-  json::Object members;
-  members.emplace_back("capabilities", capabilities());
-  if (result.degraded) members.emplace_back("degraded", Value(true));
-  members.emplace_back("version", Value(result.version));
-  return Value(std::move(members));
-}
-
-Value to_value(const ScanResult& result) {
-  json::Array matches;
-  matches.reserve(result.matches.size());
-  for (const ScanMatch& match : result.matches) {
-    matches.emplace_back(json::Object{{"contentHash", Value(match.content_hash)},
-                                      {"hasCandidate", Value(match.has_candidate)},
-                                      {"uri", Value(match.uri)}});
-  }
-  return Value(json::Object{{"matches", Value(std::move(matches))}});
-}
-
-Value to_value(const ParseResult& result) {
-  json::Array findings;
-  findings.reserve(result.findings.size());
-  for (const Finding& finding : result.findings) findings.push_back(finding_to_value(finding));
-  return Value(json::Object{{"findings", Value(std::move(findings))}, {"uri", Value(result.uri)}});
-}
-
 void write_result(std::string& out, const InitializeResult& result) {
   out.append(R"({"capabilities":{"incremental":true,"parse":true,"scan":true},)");
   if (result.degraded) out.append(R"("degraded":true,)");

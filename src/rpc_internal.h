@@ -45,10 +45,8 @@ Decoded<DidChangeParams> decode_did_change_params(json::Value params);
 
 // ---- results, with members in byte order ----
 
-json::Value to_value(const InitializeResult& result);
-json::Value to_value(const ScanResult& result);
-json::Value to_value(const ParseResult& result);
-/// Append exactly json::to_string(to_value(result)), without building the value.
+/// Appends the result with its members in byte order; tests hold it to the generic
+/// value of tests/value_forms.h.
 void write_result(std::string& out, const InitializeResult& result);
 void write_result(std::string& out, const ScanResult& result);
 void write_result(std::string& out, const ParseResult& result);

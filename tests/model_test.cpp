@@ -8,6 +8,7 @@
 
 #include "id.h"
 #include "model.h"
+#include "model_internal.h"
 #include "position.h"
 
 using namespace tessaly_service;

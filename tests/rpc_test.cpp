@@ -1,4 +1,5 @@
 #include "rpc_internal.h"
+#include "value_forms.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
