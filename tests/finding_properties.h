@@ -76,15 +76,20 @@ inline bool inside(const Range& inner, const Range& outer) {
 /// The values of the decimal numeric literals in a text, read with strtod.
 inline std::vector<double> literal_numbers(std::string_view text) {
   auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-  auto word = [&](std::size_t i) {
-    const char c = text[i];
-    return c == '_' || c == '$' || c == '.' || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  auto name_part = [&](std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    return c == '_' || c == '$' || c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
   };
+  // Read as a JavaScript lexer would: a name is taken whole (so the digits in `a1`
+  // are no number), a number ends where its grammar does (so `1..5` is `1.` and `.5`).
   std::vector<double> out;
   for (std::size_t i = 0; i < text.size();) {
-    const bool starts = digit(i) || (text[i] == '.' && digit(i + 1));
-    if (!starts || (i > 0 && word(i - 1))) {
-      ++i;
+    if (!digit(i) && !(text[i] == '.' && digit(i + 1))) {
+      if (name_part(i)) {
+        while (i < text.size() && name_part(i)) ++i;
+      } else {
+        ++i;
+      }
       continue;
     }
     std::size_t end = i;
