@@ -220,24 +220,21 @@ constexpr std::string_view kUpsertScannedFile = R"(INSERT INTO files (path, mtim
                     ELSE 0
                 END)";
 
-constexpr std::string_view kUpsertAnalysedFile = R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
-             VALUES (?1, ?2, ?3, ?4, ?5, 1)
+/// The upsert of an analysed file: has_findings 1, or 0 for a finding set that would
+/// not read back whole (stored, but never fresh).
+std::string upsert_analysed_file(bool complete) {
+  const char* flag = complete ? "1" : "0";
+  return std::string(R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
+             VALUES (?1, ?2, ?3, ?4, ?5, )") +
+         flag + R"()
              ON CONFLICT(path) DO UPDATE SET
                 mtime = excluded.mtime,
                 size = excluded.size,
                 content_hash = excluded.content_hash,
                 has_candidate = excluded.has_candidate,
-                has_findings = 1)";
-
-// The same row for a finding set that would not read back whole: stored, but never fresh.
-constexpr std::string_view kUpsertIncompletelyAnalysedFile = R"(INSERT INTO files (path, mtime, size, content_hash, has_candidate, has_findings)
-             VALUES (?1, ?2, ?3, ?4, ?5, 0)
-             ON CONFLICT(path) DO UPDATE SET
-                mtime = excluded.mtime,
-                size = excluded.size,
-                content_hash = excluded.content_hash,
-                has_candidate = excluded.has_candidate,
-                has_findings = 0)";
+                has_findings = )" +
+         flag;
+}
 
 /// Binds ?1 path, ?2 mtime, ?3 size, ?4 content hash, ?5 candidate flag.
 std::optional<DbError> bind_file_row(sqlite3* db, sqlite3_stmt* statement, std::string_view path, const FileMeta& meta) {
@@ -248,32 +245,41 @@ std::optional<DbError> bind_file_row(sqlite3* db, sqlite3_stmt* statement, std::
   return bind_int(db, statement, 5, meta.has_candidate ? 1 : 0);
 }
 
-/// The statements of write_through inside its transaction.
-std::optional<DbError> store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, std::span<const Finding> findings) {
-  const bool complete = std::all_of(findings.begin(), findings.end(), finding_round_trips);
-  if (auto error = execute(db, complete ? kUpsertAnalysedFile : kUpsertIncompletelyAnalysedFile,
-                             [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
-    return error;
-  }
-  if (auto error = execute(db, "DELETE FROM findings WHERE file_path = ?1",
-                             [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
-    return error;
-  }
-  if (findings.empty()) return std::nullopt;
-  // One statement for all rows of this call, reset between them.
-  Prepared insert = prepare(db, "INSERT INTO findings (file_path, id, json) VALUES (?1, ?2, ?3)");
+/// Deletes the file's rows of `table`, then inserts `count` rows through `insert`
+/// (whose ?1 is the path), binding the rest of row k with `bind_row(statement, k)`.
+/// One prepared statement serves every row, reset between them.
+template <class BindRow>
+std::optional<DbError> replace_rows(sqlite3* db, std::string_view table, std::string_view insert_sql,
+                                    std::string_view path, std::size_t count, BindRow bind_row) {
+  const std::string delete_sql = "DELETE FROM " + std::string(table) + " WHERE file_path = ?1";
+  if (auto error = execute(db, delete_sql, [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) return error;
+  if (count == 0) return std::nullopt;
+  Prepared insert = prepare(db, insert_sql);
   if (!insert.statement) return DbError{insert.error};
   sqlite3_stmt* statement = insert.statement.get();
   if (auto error = bind_text(db, statement, 1, path)) return error;
-  std::string json;
-  for (const Finding& finding : findings) {
-    json.clear();
-    write_finding(json, finding);
-    if (auto error = bind_text(db, statement, 2, finding.id)) return error;
-    if (auto error = bind_text(db, statement, 3, json)) return error;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (auto error = bind_row(statement, k)) return error;
     if (auto error = run(db, statement)) return error;
   }
   return std::nullopt;
+}
+
+/// The statements of write_through inside its transaction.
+std::optional<DbError> store_analysis(sqlite3* db, std::string_view path, const FileMeta& meta, std::span<const Finding> findings) {
+  const bool complete = std::all_of(findings.begin(), findings.end(), finding_round_trips);
+  if (auto error = execute(db, upsert_analysed_file(complete),
+                             [&](sqlite3_stmt* s) { return bind_file_row(db, s, path, meta); })) {
+    return error;
+  }
+  std::string json;
+  return replace_rows(db, "findings", "INSERT INTO findings (file_path, id, json) VALUES (?1, ?2, ?3)", path,
+                      findings.size(), [&](sqlite3_stmt* statement, std::size_t k) -> std::optional<DbError> {
+                        json.clear();
+                        write_finding(json, findings[k]);
+                        if (auto error = bind_text(db, statement, 2, findings[k].id)) return error;
+                        return bind_text(db, statement, 3, json);
+                      });
 }
 
 /// Runs the scan's upsert for one file; `upsert` is a prepared kUpsertScannedFile, or null to prepare it here.
@@ -287,22 +293,12 @@ std::optional<DbError> upsert_scanned_file(sqlite3* db, sqlite3_stmt* upsert, st
 
 /// The statements of write_line_hashes inside its transaction.
 std::optional<DbError> store_line_hashes(sqlite3* db, std::string_view path, std::span<const std::uint64_t> hashes) {
-  if (auto error = execute(db, "DELETE FROM line_hashes WHERE file_path = ?1",
-                             [&](sqlite3_stmt* s) { return bind_text(db, s, 1, path); })) {
-    return error;
-  }
-  if (hashes.empty()) return std::nullopt;
-  Prepared insert = prepare(db, "INSERT INTO line_hashes (file_path, line, hash) VALUES (?1, ?2, ?3)");
-  if (!insert.statement) return DbError{insert.error};
-  sqlite3_stmt* statement = insert.statement.get();
-  if (auto error = bind_text(db, statement, 1, path)) return error;
-  for (std::size_t line = 0; line < hashes.size(); ++line) {
-    if (auto error = bind_int(db, statement, 2, static_cast<std::int64_t>(line))) return error;
-    // The same 64 bits as a signed integer: hashes of 2^63 and above are stored negative.
-    if (auto error = bind_int(db, statement, 3, static_cast<std::int64_t>(hashes[line]))) return error;
-    if (auto error = run(db, statement)) return error;
-  }
-  return std::nullopt;
+  return replace_rows(db, "line_hashes", "INSERT INTO line_hashes (file_path, line, hash) VALUES (?1, ?2, ?3)", path,
+                      hashes.size(), [&](sqlite3_stmt* statement, std::size_t line) -> std::optional<DbError> {
+                        if (auto error = bind_int(db, statement, 2, static_cast<std::int64_t>(line))) return error;
+                        // The same 64 bits as a signed integer: hashes of 2^63 and above are stored negative.
+                        return bind_int(db, statement, 3, static_cast<std::int64_t>(hashes[line]));
+                      });
 }
 
 /// Runs `steps` between BEGIN DEFERRED and COMMIT, rolling back whatever is left open.

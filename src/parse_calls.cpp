@@ -56,15 +56,29 @@ Finding make_finding(const Analysis& a, std::string_view kind, std::uint64_t sta
 
 namespace {
 
-std::optional<Finding> zzfx_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch) {
+/// A call's argument list and the range between its parentheses; nullopt for a call
+/// without one (error recovery leaves such calls). `children` receives the list's
+/// first `limit` named children.
+struct Arguments {
+  TSNode list;
+  Range interior;
+};
+
+std::optional<Arguments> arguments_of(Analysis& a, TSNode call, std::vector<TSNode>& children, std::size_t limit) {
   const TSNode list = a.g.field(call, FieldArguments);
   if (is_null(list)) return std::nullopt;
-  const auto [arg_start, arg_end] = interior_of_arguments(a.g, list);
-  ZzfxPayload payload;
-  payload.arg_range = a.range(arg_start, arg_end);
+  const auto [start, end] = interior_of_arguments(a.g, list);
+  children.clear();
+  named_children(list, children, limit);
+  return Arguments{list, a.range(start, end)};
+}
 
-  scratch.clear();
-  named_children(list, scratch);
+std::optional<Finding> zzfx_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch) {
+  const std::optional<Arguments> arguments = arguments_of(a, call, scratch, std::numeric_limits<std::size_t>::max());
+  if (!arguments) return std::nullopt;
+  const TSNode list = arguments->list;
+  ZzfxPayload payload;
+  payload.arg_range = arguments->interior;
   if (scratch.size() >= 2) {
     payload.params = params_of(a.g, scratch, a.source);
   } else if (scratch.size() == 1) {
@@ -91,14 +105,11 @@ std::optional<Finding> zzfx_call(Analysis& a, TSNode call, std::vector<TSNode>& 
 }
 
 std::optional<Finding> zzfxm_song(Analysis& a, TSNode call, std::vector<TSNode>& scratch) {
-  const TSNode list = a.g.field(call, FieldArguments);
-  if (is_null(list)) return std::nullopt;
-  const auto [arg_start, arg_end] = interior_of_arguments(a.g, list);
+  const std::optional<Arguments> arguments = arguments_of(a, call, scratch, 1);
+  if (!arguments) return std::nullopt;
+  const TSNode list = arguments->list;
   ZzfxmPayload payload;
-  payload.arg_range = a.range(arg_start, arg_end);
-
-  scratch.clear();
-  named_children(list, scratch, 1);
+  payload.arg_range = arguments->interior;
   if (!scratch.empty()) {
     TSNode first = scratch[0];
     if (a.g.is(first, NodeKind::SpreadElement)) {
