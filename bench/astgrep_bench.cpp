@@ -39,6 +39,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench_corpus.h"
 #include "bench_result.h"
 #include "bench_service.h"
 #include "fsutil.h"
@@ -49,6 +50,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using bench::read_file;
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 
@@ -57,13 +59,6 @@ double seconds_since(Clock::time_point start) { return std::chrono::duration<dou
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "astgrep_bench: %s\n", what.c_str());
   std::exit(1);
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
 }
 
 bool valid_utf8(std::string_view s) {

@@ -16,35 +16,17 @@
 #include <string>
 #include <vector>
 
+#include "bench_corpus.h"
 #include "hash.h"
 #include "model.h"
 #include "parse_internal.h"
 
 namespace fs = std::filesystem;
+using bench::read_file;
+using bench::corpus_paths;
 using namespace tessaly_service;
 
 namespace {
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::vector<fs::path> corpus_paths(const fs::path& root) {
-  static const std::array<std::string, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
-  std::vector<fs::path> paths;
-  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-       it != fs::recursive_directory_iterator(); ++it) {
-    if (it->is_symlink() || !it->is_regular_file()) continue;
-    if (std::find(extensions.begin(), extensions.end(), it->path().extension().string()) != extensions.end()) {
-      paths.push_back(it->path());
-    }
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 }  // namespace
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_corpus.h"
 #include "bench_result.h"
 #include "bench_service.h"
 #include "json.h"
@@ -38,6 +39,7 @@ namespace {
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
+using bench::corpus_paths;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "handler_bench: %s\n", what.c_str());
@@ -108,19 +110,6 @@ std::string dense_audio_document(std::size_t size) {
     text += "  return hit;\n}\n";
   }
   return text;
-}
-
-std::vector<fs::path> corpus_paths(const fs::path& root) {
-  static const std::array<std::string_view, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
-  std::vector<fs::path> paths;
-  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-       it != fs::recursive_directory_iterator(); ++it) {
-    if (it->is_symlink() || !it->is_regular_file()) continue;
-    const std::string ext = it->path().extension().string();
-    if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) paths.push_back(it->path());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
 }
 
 struct Document {

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_corpus.h"
 #include "bench_result.h"
 #include "model.h"
 #include "parse_internal.h"
@@ -43,6 +44,8 @@ namespace {
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
+using bench::read_file;
+using bench::corpus_paths;
 
 struct SourceFile {
   std::string uri;
@@ -118,26 +121,6 @@ bool valid_utf8(std::string_view s) {
     i += n;
   }
   return true;
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-std::vector<fs::path> corpus_paths(const fs::path& root) {
-  static const std::array<std::string_view, 6> extensions = {".js", ".ts", ".tsx", ".jsx", ".mjs", ".cjs"};
-  std::vector<fs::path> paths;
-  for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-       it != fs::recursive_directory_iterator(); ++it) {
-    if (it->is_symlink() || !it->is_regular_file()) continue;  // npm links .bin entries to files listed anyway
-    const std::string ext = it->path().extension().string();
-    if (std::find(extensions.begin(), extensions.end(), ext) != extensions.end()) paths.push_back(it->path());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
 }
 
 // ---- peak memory ----
