@@ -58,6 +58,8 @@ std::size_t depth_of(const rapidjson::Value& root) {
 
 std::string_view text_of(const rapidjson::Value& s) { return {s.GetString(), s.GetStringLength()}; }
 
+bool text_holds_number(double d);
+
 bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
   switch (ours.kind()) {
     case json::Kind::UInt:
@@ -73,7 +75,11 @@ bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
       // as a large number; zero it is.
       if (d == 0.0 && theirs.IsDouble() && theirs.GetDouble() != 0.0) return true;
       // Integers beyond 64 bits become doubles in both; so do fractions and exponents.
-      return theirs.IsDouble() && std::memcmp(&d, &static_cast<const double&>(theirs.GetDouble()), sizeof d) == 0;
+      if (theirs.IsDouble() && std::memcmp(&d, &static_cast<const double&>(theirs.GetDouble()), sizeof d) == 0) return true;
+      // RapidJSON 1.1.0 in full precision misreads some long mantissas (18446744073709551615615
+      // gives 2.2e-16, 18446744.073709551615615 another wrong value); where it disagrees,
+      // strtod of a number in the text is the judge.
+      return text_holds_number(d);
     }
     default:
       return false;
@@ -167,6 +173,25 @@ double number_at(std::string_view text, std::size_t offset) {
   return std::strtod(std::string(text.substr(offset, end - offset)).c_str(), nullptr);
 }
 
+/// The text of the input being checked, for the judges below that read its numbers.
+std::string_view current_text;
+
+/// True when some run of number characters in the current text reads (strtod) as d.
+bool text_holds_number(double d) {
+  const std::string_view text = current_text;
+  for (std::size_t i = 0; i < text.size();) {
+    if (!number_char(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && number_char(text[end])) ++end;
+    if (std::strtod(std::string(text.substr(i, end - i)).c_str(), nullptr) == d) return true;
+    i = end;
+  }
+  return false;
+}
+
 /// True when some run of number characters in the text reads (strtod) as an infinity.
 bool has_number_past_double_range(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -227,6 +252,7 @@ void compare_with_rapidjson(std::string_view text, const std::variant<json::Valu
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  current_text = text;
 
   auto parsed = json::parse(text);
   compare_with_rapidjson(text, parsed);
