@@ -90,7 +90,8 @@ function zzfxLength(params, sampleRate, maxSeconds = MAX_SECONDS) {
   const rest = ['decay', 'sustain', 'release', 'delay'].map((name) => at(name) * sampleRate);
   const sum = attack + rest[0] + rest[1] + rest[2] + rest[3];
   if (sum > maxSeconds * sampleRate) {
-    throw new ZzfxRenderError(`its parameters give a sound of ${(sum / sampleRate).toFixed(0)} s, longer than the ${maxSeconds} s rendered`);
+    const seconds = sum / sampleRate;
+    throw new ZzfxRenderError(`its parameters give a sound of ${seconds.toFixed(seconds < 100 ? 1 : 0)} s, longer than the ${maxSeconds} s rendered`);
   }
   const magnitude = [attack, ...rest].reduce((total, samples) => total + Math.abs(samples), 0);
   if (!(magnitude <= MAX_TIME_SAMPLES)) {
