@@ -158,12 +158,17 @@ function variableSetting(source, varRef) {
  *   every file that was parsed: its name relative to the workspace, its absolute path, its text and findings
  * @param {string} [options.version] the service's version, for the page
  * @param {number} [options.seed] seed of ZzFX's randomness
+ * @param {number} [options.audioSeconds] total length of the sounds rendered (REPORT_AUDIO_SECONDS);
+ *   past it a call is listed as "not rendered: the report's audio budget is spent"
+ *
+ * The report is written into a new folder beside `folder` and renamed into
+ * place when done: a failed run leaves `folder` as it was.
  * @returns {Promise<{ index: string, findings: number, rendered: number, unrendered: number }>}
  */
-export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED }) {
+export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED, audioSeconds = REPORT_AUDIO_SECONDS }) {
   const staged = stageFolder(folder);
   try {
-    const result = await writeReportInto(staged, { workspace, files, version, seed });
+    const result = await writeReportInto(staged, { workspace, files, version, seed, audioSeconds });
     publish(staged, folder);
     return { ...result, index: join(folder, 'index.html') };
   } catch (error) {
@@ -208,10 +213,10 @@ async function renderEntry(entry, finding, file, { folder, seed, budget, usedNam
 }
 
 /** Writes the report's WAV files and index.html into the empty `folder`. */
-async function writeReportInto(folder, { workspace, files, version, seed }) {
+async function writeReportInto(folder, { workspace, files, version, seed, audioSeconds }) {
   const kinds = new Map(Object.keys(KIND_LABELS).map((kind) => [kind, 0]));
   const usedNames = new Set();
-  const budget = { seconds: REPORT_AUDIO_SECONDS };
+  const budget = { seconds: audioSeconds };
   const realWorkspace = realPath(workspace);
   let rendered = 0;
   let unrendered = 0;
@@ -274,7 +279,7 @@ async function writeReportInto(folder, { workspace, files, version, seed }) {
     kinds: [...kinds].filter(([, count]) => count > 0),
     rendered,
     unrendered,
-    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz, at most ${REPORT_AUDIO_SECONDS / 60} minutes in all. Tone.js and Wad synths are shown, not played.`,
+    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz, at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} in all. Tone.js and Wad synths are shown, not played.`,
     files: pageFiles,
   });
   writeFileSync(join(folder, 'index.html'), page);
