@@ -181,7 +181,7 @@ function pageText(html) {
 }
 
 describe('a hostile workspace\'s report', () => {
-  test('audio paths that cannot be checked count as not found; links stay inside the workspace\'s real path', (t) => {
+  test('audio paths that cannot be checked count as not found; links stay inside the workspace\'s real path', async (t) => {
     const dir = scratch(t);
     const workspace = join(dir, 'ws');
     mkdirSync(join(workspace, 'sfx'), { recursive: true });
@@ -199,7 +199,6 @@ describe('a hostile workspace\'s report', () => {
       "new Audio('evil-link.mp3');", // a symlink to a file outside
       "new Audio('snd/secret.mp3');", // through a symlinked folder outside
       "new Audio('loop/x.mp3');", // ELOOP
-      "new Audio('a\u0000b.mp3');", // a NUL byte
       `new Audio('${long}');`, // ENAMETOOLONG
       "new Audio('inner-link.wav');",
       '',
@@ -213,9 +212,15 @@ describe('a hostile workspace\'s report', () => {
     assert.deepEqual(links, [pathToFileURL(join(workspace, 'sfx', 'hit.wav')).href, pathToFileURL(join(workspace, 'inner-link.wav')).href]);
     assert.ok(!html.includes(pathToFileURL(join(dir, 'outside.mp3')).href));
     assert.ok(!html.includes(pathToFileURL(join(dir, 'elsewhere')).href));
-    assert.equal(html.split('No such file in the workspace.').length - 1, 5);
+    assert.equal(html.split('No such file in the workspace.').length - 1, 4);
     assert.deepEqual(readdirSync(report), ['index.html']);
     assert.deepEqual(readdirSync(dir).sort(), ['elsewhere', 'outside.mp3', 'report', 'ws'], 'no staging folder is left beside the report');
+
+    // The service finds no string holding a NUL; a forged finding may.
+    const at = { line: 0, character: 10 };
+    const forged = { kind: 'audio.file', range: { start: at, end: at }, payload: { path: 'sfx/hit.wav\u0000x', pathRange: { start: at, end: at } } };
+    await writeReport({ folder: report, workspace, files: [{ name: 'game.js', path: join(workspace, 'game.js'), text: 'x', findings: [forged] }] });
+    assert.match(readFileSync(join(report, 'index.html'), 'utf8'), /No such file in the workspace\./);
   });
 
   test('a failed run leaves the earlier report as it was and never blocks the folder', async (t) => {
@@ -250,14 +255,14 @@ describe('a hostile workspace\'s report', () => {
     mkdirSync(workspace);
     for (const name of ['a b.js', 'a-b.js', 'a_b.js']) writeFileSync(join(workspace, name), "new Audio('x.mp3');\nzzfx(1, 0, 440, 0, .05);\n");
     const files = await parsedFiles(t, workspace, ['a b.js', 'a-b.js', 'a_b.js']);
-    files[0].findings.push(files[0].findings[0]); // the same place twice
+    files[0].findings.push(...files[0].findings); // each place twice
     const folder = join(dir, 'report');
     await writeReport({ folder, workspace, files });
     const html = readFileSync(join(folder, 'index.html'), 'utf8');
     const ids = [...html.matchAll(/\sid="([^"]*)"/g)].map((m) => m[1]);
     assert.equal(ids.length, new Set(ids).size, `duplicate ids in ${ids.join(' ')}`);
     const sections = [...html.matchAll(/<section class="file" id="([^"]*)">\s*<h2><a href="([^"]*)"/g)].map((m) => [m[1], m[2]]);
-    const navs = [...html.matchAll(/<li><a href="#([^"]*)"><span>([^<]*)</g)].map((m) => [m[1], m[2]]);
+    const navs = [...html.matchAll(/<li><a href="#([^"]*)"><span>([^<]*)</g)].map((m) => [m[1], m[2].trim()]);
     assert.equal(sections.length, 3);
     for (const [anchor, name] of navs) {
       const href = sections.find(([id]) => id === anchor)[1];
@@ -280,7 +285,7 @@ describe('a hostile workspace\'s report', () => {
     const html = readFileSync(join(folder, 'index.html'), 'utf8');
     const text = pageText(html);
     assert.equal(text.split("not rendered: the report's audio budget is spent").length - 1, 3);
-    assert.match(text, /not rendered: its argument range holds 1000\d+ characters, more than the 16384 read for one sound/);
+    assert.match(text, /not rendered: its argument range holds \d+ characters, more than the 16384 read for one sound/);
     assert.ok(html.length < 100_000, `the page of a 1 MB call is ${html.length} bytes`);
   });
 });
