@@ -59,6 +59,13 @@ function soundBlock(entry, index) {
       </div>`;
 }
 
+/** A file's entry in the list: its folder on a line of its own, cut at the start when long, then its name. */
+function navLabel(name) {
+  const cut = name.lastIndexOf('/') + 1;
+  const folder = cut > 0 ? `<small class="folder"><bdi>${esc(name.slice(0, cut))}</bdi></small>` : '';
+  return `${folder}${esc(name.slice(cut))}`;
+}
+
 function entryBody(entry, index) {
   const parts = [`<p class="details">${esc(entry.details)}</p>`];
   if (entry.code) parts.push(`<pre class="code"><code>${esc(entry.code)}</code></pre>`);
@@ -88,7 +95,7 @@ export function reportPage(model) {
     .map((file) => {
       const sounds = file.entries.filter((entry) => entry.sound).length;
       const playable = sounds ? ` <em title="${plural(sounds, 'sound')} to play">♪${sounds}</em>` : '';
-      return `<li><a href="#${esc(file.anchor)}"><span>${esc(file.name)}${playable}</span><b>${file.entries.length}</b></a></li>`;
+      return `<li><a href="#${esc(file.anchor)}" title="${esc(file.name)}"><span>${navLabel(file.name)}${playable}</span><b>${file.entries.length}</b></a></li>`;
     })
     .join('\n        ');
   const sections = withFindings.map((file) => `
@@ -180,6 +187,8 @@ nav.files { min-width: 0; }
 nav.files ol { position: sticky; top: 6.5rem; max-height: calc(100vh - 7.5rem); overflow-y: auto; overscroll-behavior: contain; list-style: none; margin: 0; padding: 0; }
 nav.files a { display: flex; justify-content: space-between; gap: .5rem; padding: .3rem .6rem; border-radius: 6px; text-decoration: none; font-size: .9rem; }
 nav.files a span { min-width: 0; overflow-wrap: anywhere; }
+nav.files .folder { display: block; color: var(--muted); font-size: .75rem; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; direction: rtl; text-align: left; }
+nav.files .folder bdi { direction: ltr; }
 nav.files a:hover { background: var(--card); }
 nav.files b { color: var(--muted); font-weight: 500; }
 nav.files em { font-style: normal; color: var(--accent); font-size: .8rem; margin-left: .3rem; }
