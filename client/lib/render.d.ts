@@ -42,7 +42,8 @@ export declare const MAX_SECONDS: number;
  * naming the expression that is not a number literal, or saying why the sound
  * cannot be built: the finding does not fit `text` (stale, or from another
  * text), its argument text is far longer than a sound's, or the sound would
- * be longer than MAX_SECONDS or `options.maxSeconds`.
+ * be longer than MAX_SECONDS or `options.maxSeconds`, a parameter is too large
+ * in magnitude for ZzFX's arithmetic, or the samples come out as non-numbers.
  */
 export declare function renderZzfx(finding: Finding, text: string, options?: RenderOptions): Promise<RenderedSound>;
 

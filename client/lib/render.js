@@ -102,13 +102,26 @@ function zzfxLength(params, sampleRate, maxSeconds = MAX_SECONDS) {
   return length;
 }
 
-/** Refuses any parameter that is not a finite number; the reader gives none, but a caller's list might. */
-function checkFinite(params) {
+/** Parameters that the builder truncates to 32-bit integers after scaling: repeat time by the rate, bit crush by 100. */
+const INTEGER_SCALES = Object.freeze({ repeatTime: (sampleRate) => sampleRate, bitCrush: () => 100 });
+
+/**
+ * Refuses any parameter that is not a finite number (the reader gives none,
+ * but a caller's list might), and any that the builder's 32-bit truncation
+ * would wrap.
+ */
+function checkMagnitudes(params, sampleRate) {
   params.forEach((value, i) => {
     if (value !== undefined && !Number.isFinite(value)) {
       throw new ZzfxRenderError(`position ${i + 1} (${ZZFX_PARAM_NAMES[i] ?? 'unused'}) holds ${String(value)}, not a finite number`);
     }
   });
+  for (const [name, scale] of Object.entries(INTEGER_SCALES)) {
+    const i = ZZFX_PARAM_NAMES.indexOf(name);
+    if (params[i] !== undefined && !(Math.abs(params[i] * scale(sampleRate)) <= MAX_TIME_SAMPLES)) {
+      throw new ZzfxRenderError(`position ${i + 1} (${name}) holds ${params[i]}, too large in magnitude for ZzFX's arithmetic`);
+    }
+  }
 }
 
 /** The bytes of a mono 16-bit PCM WAV file of `samples` (floats, full scale ±1, clipped beyond). */
@@ -138,9 +151,9 @@ function encodeWav(samples, sampleRate) {
  */
 async function renderZzfx(finding, text, options = {}) {
   const params = readZzfxParams(finding, text);
-  checkFinite(params);
   const builder = zzfxObject();
   const sampleRate = builder.sampleRate;
+  checkMagnitudes(params, sampleRate);
   const length = zzfxLength(params, sampleRate);
   const seconds = length / sampleRate;
   const allowed = options.maxSeconds ?? MAX_SECONDS;
@@ -151,6 +164,7 @@ async function renderZzfx(finding, text, options = {}) {
   }
   const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => builder.buildSamples(...params)));
   if (samples.length !== length) throw new ZzfxRenderError(`the builder gave ${samples.length} samples where ${length} were expected`);
+  if (!samples.every(Number.isFinite)) throw new ZzfxRenderError('its parameters overflow ZzFX\'s arithmetic: some samples are not numbers');
   return { params, sampleRate, samples, wav: encodeWav(samples, sampleRate) };
 }
 

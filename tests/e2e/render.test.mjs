@@ -220,6 +220,17 @@ describe('the length of a sound', () => {
     });
   }
 
+  const OVERFLOWS = [
+    { label: 'a repeat time that wraps its 32-bit truncation', text: 'zzfx(...[1, 0, 220, , .1, , , , , , , , 1e6])', error: /^position 13 \(repeatTime\) holds 1000000, too large in magnitude for ZzFX's arithmetic$/ },
+    { label: 'a bit crush that wraps its 32-bit truncation', text: 'zzfx(...[1, 0, 220, , .1, , , , , , , , , , , 1e8])', error: /^position 16 \(bitCrush\) holds 100000000, too large in magnitude/ },
+    { label: 'a shape curve whose power overflows', text: 'zzfx(...[1, 0, 220, , .01, , , -1e300])', error: /^its parameters overflow ZzFX's arithmetic: some samples are not numbers$/ },
+  ];
+  for (const row of OVERFLOWS) {
+    test(`refuses ${row.label}`, async () => {
+      await assert.rejects(renderZzfx(handMade(row.text), row.text), { name: 'ZzfxRenderError', message: row.error });
+    });
+  }
+
   test('a caller\'s allowance refuses a longer sound with overAllowance set, and builds one that fits', async () => {
     const text = 'zzfx(1, 0, 220, 0, 1.5)';
     await assert.rejects(renderZzfx(handMade(text), text, { maxSeconds: 1 }), (error) => {
