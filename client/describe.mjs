@@ -2,6 +2,7 @@
 // report page: what it plays, or where its data is.
 
 import { lineStarts, squeeze, textOfRange } from './lib/source-text.js';
+import { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } from './lib/zzfx-params.js';
 
 /** A document as the descriptions read it; `starts` are its `lineStarts`. */
 export function sourceFile(text) {
@@ -23,45 +24,34 @@ export function human(pos) {
   return `${pos.line + 1}:${pos.character + 1}`;
 }
 
-function formatNumber(value) {
-  return value === null ? 'inf' : String(value);
-}
-
 export function describeVariable(file, varRef) {
   if (!varRef.defUri) return `${varRef.name} (no top-level declaration found)`;
   if (!varRef.defRange) return `${varRef.name} (declared without a value)`;
   return `${varRef.name} (declared on line ${varRef.defRange.start.line + 1}): ${snippet(file, varRef.defRange, 30)}`;
 }
 
-/** The top-level, comma-separated arguments of a call, as source text. */
-function splitArguments(text) {
-  const parts = [];
-  let depth = 0;
-  let current = '';
-  for (const ch of text) {
-    if ('([{'.includes(ch)) depth++;
-    if (')]}'.includes(ch)) depth--;
-    if (ch === ',' && depth === 0) {
-      parts.push(current.trim());
-      current = '';
-    } else {
-      current += ch;
-    }
-  }
-  parts.push(current.trim());
-  return parts.filter((part) => part !== '');
+/** The positional parameters that the renderer reads, by name; holes and defaults left out. */
+export function namedParams(params) {
+  const named = params.flatMap((value, i) => (value === undefined ? [] : [`${ZZFX_PARAM_NAMES[i]} ${value}`]));
+  return named.length ? named.join(', ') : 'all defaults';
 }
 
-const NUMBER_LITERAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
-
-function describeZzfx(file, p) {
-  if (p.varRef) return `params from ${describeVariable(file, p.varRef)}`;
-  const args = sourceOf(file, p.argRange);
-  if (p.params.length === 0) return `no numeric params in (${snippet(file, p.argRange)})`;
-  const values = `params ${p.params.map(formatNumber).join(', ')}`;
-  // Only number literals are read; say which arguments were left out, so the list is not mistaken for the call.
-  const skipped = args.trim().startsWith('...') ? [] : splitArguments(args).filter((a) => !NUMBER_LITERAL.test(a));
-  return skipped.length ? `${values} (not literals, skipped: ${skipped.join('; ')})` : values;
+/**
+ * The parameters as the renderer reads them, by name; a call it cannot read
+ * is shown as its source text instead, since any list would mislead.
+ */
+function describeZzfx(file, finding) {
+  const ref = finding.payload?.varRef;
+  let params;
+  try {
+    params = readZzfxParams(finding, file.text);
+  } catch (error) {
+    if (!(error instanceof ZzfxRenderError)) throw error;
+    const call = finding.range ? snippet(file, finding.range, 60) : 'a call without a range';
+    return `not renderable: ${call}${ref ? `; ${describeVariable(file, ref)}` : ''}`;
+  }
+  const from = ref?.defRange ? ` from ${ref.name} (declared on line ${ref.defRange.start.line + 1}):` : '';
+  return `params${from} ${namedParams(params)}`;
 }
 
 /** One line about `finding` of `file` (made by `sourceFile`). */
@@ -69,7 +59,7 @@ export function describe(file, finding) {
   const p = finding.payload;
   switch (finding.kind) {
     case 'zzfx.call':
-      return describeZzfx(file, p);
+      return describeZzfx(file, finding);
     case 'zzfxm.song':
       if (p.varRef) return `song from ${describeVariable(file, p.varRef)}`;
       return `inline song ${snippet(file, p.argRange)}`;

@@ -38,7 +38,8 @@ function soundBlock(entry, index) {
   const { sound } = entry;
   const id = `w${index}`;
   const params = sound.params
-    .map((value, i) => (value === undefined ? '' : `<span><i>${esc(sound.names[i] ?? `#${i + 1}`)}</i> ${esc(value)}</span>`))
+    .slice(0, sound.names.length)
+    .map((value, i) => (value === undefined ? '' : `<span><i>${esc(sound.names[i])}</i> ${esc(value)}</span>`))
     .filter(Boolean)
     .join('');
   return `
@@ -58,6 +59,13 @@ function soundBlock(entry, index) {
       </div>`;
 }
 
+/** A file's entry in the list: its folder on a line of its own, cut at the start when long, then its name. */
+function navLabel(name) {
+  const cut = name.lastIndexOf('/') + 1;
+  const folder = cut > 0 ? `<small class="folder"><bdi>${esc(name.slice(0, cut))}</bdi></small>` : '';
+  return `${folder}${esc(name.slice(cut))}`;
+}
+
 function entryBody(entry, index) {
   const parts = [`<p class="details">${esc(entry.details)}</p>`];
   if (entry.code) parts.push(`<pre class="code"><code>${esc(entry.code)}</code></pre>`);
@@ -67,7 +75,7 @@ function entryBody(entry, index) {
   }
   if (entry.link) parts.push(`<p class="link"><a href="${esc(entry.link.href)}">${esc(entry.link.text)}</a></p>`);
   if (entry.note) parts.push(`<p class="note">${esc(entry.note)}</p>`);
-  if (entry.reason) parts.push(`<p class="reason"><strong>Not rendered:</strong> ${esc(entry.reason)}</p>`);
+  if (entry.reason) parts.push(`<p class="reason"><strong>not rendered:</strong> ${esc(entry.reason)}</p>`);
   return parts.join('\n      ');
 }
 
@@ -87,7 +95,7 @@ export function reportPage(model) {
     .map((file) => {
       const sounds = file.entries.filter((entry) => entry.sound).length;
       const playable = sounds ? ` <em title="${plural(sounds, 'sound')} to play">♪${sounds}</em>` : '';
-      return `<li><a href="#${esc(file.anchor)}"><span>${esc(file.name)}${playable}</span><b>${file.entries.length}</b></a></li>`;
+      return `<li><a href="#${esc(file.anchor)}" title="${esc(file.name)}"><span>${navLabel(file.name)}${playable}</span><b>${file.entries.length}</b></a></li>`;
     })
     .join('\n        ');
   const sections = withFindings.map((file) => `
@@ -175,16 +183,20 @@ h1 span { color: var(--accent); }
 .played { margin: 0; color: var(--muted); font-size: .85rem; text-align: right; }
 .played b { color: var(--ink); }
 .layout { display: grid; grid-template-columns: minmax(12rem, 16rem) minmax(0, 1fr); gap: 1.5rem; padding: 1.25rem 1.5rem 2rem; max-width: 84rem; margin: 0 auto; }
-nav.files ol { position: sticky; top: 6.5rem; list-style: none; margin: 0; padding: 0; }
+nav.files { min-width: 0; }
+nav.files ol { position: sticky; top: 6.5rem; max-height: calc(100vh - 7.5rem); overflow-y: auto; overscroll-behavior: contain; list-style: none; margin: 0; padding: 0; }
 nav.files a { display: flex; justify-content: space-between; gap: .5rem; padding: .3rem .6rem; border-radius: 6px; text-decoration: none; font-size: .9rem; }
+nav.files a span { min-width: 0; overflow-wrap: anywhere; }
+nav.files .folder { display: block; color: var(--muted); font-size: .75rem; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; direction: rtl; text-align: left; }
+nav.files .folder bdi { direction: ltr; }
 nav.files a:hover { background: var(--card); }
 nav.files b { color: var(--muted); font-weight: 500; }
 nav.files em { font-style: normal; color: var(--accent); font-size: .8rem; margin-left: .3rem; }
 section.file { margin: 0 0 1.5rem; background: var(--card); border: 1px solid var(--line); border-radius: 10px; overflow: hidden; scroll-margin-top: 6.5rem; }
 h2 { margin: 0; padding: .6rem 1rem; font-size: 1rem; font-weight: 600; border-bottom: 1px solid var(--line); display: flex; align-items: baseline; gap: .75rem; }
-h2 a { text-decoration: none; font-family: ui-monospace, "SF Mono", Menlo, Consolas, "DejaVu Sans Mono", monospace; }
+h2 a { min-width: 0; overflow-wrap: anywhere; text-decoration: none; font-family: ui-monospace, "SF Mono", Menlo, Consolas, "DejaVu Sans Mono", monospace; }
 h2 a:hover { text-decoration: underline; }
-h2 small { color: var(--muted); font-weight: 400; font-size: .8rem; }
+h2 small { color: var(--muted); font-weight: 400; font-size: .8rem; white-space: nowrap; }
 ol.findings { list-style: none; margin: 0; padding: 0; }
 .finding { display: grid; grid-template-columns: 4.5rem 6.5rem minmax(0, 1fr); gap: .25rem 1rem; padding: .75rem 1rem; border-top: 1px solid var(--line); scroll-margin-top: 6.5rem; }
 .finding:first-child { border-top: 0; }
@@ -196,7 +208,7 @@ ol.findings { list-style: none; margin: 0; padding: 0; }
 .body > * { margin: 0 0 .45rem; }
 .body > :last-child { margin-bottom: 0; }
 .details { overflow-wrap: anywhere; }
-pre.code { margin: 0 0 .45rem; padding: .4rem .6rem; background: var(--code); border-radius: 6px; font-size: .8rem; white-space: pre-wrap; overflow-wrap: anywhere; max-height: 14rem; overflow: auto; }
+pre.code { margin: 0 0 .45rem; padding: .4rem .6rem; background: var(--code); border-radius: 6px; font-size: .8rem; white-space: pre-wrap; overflow-wrap: anywhere; tab-size: 4; max-height: 14rem; overflow: auto; }
 .sound { display: grid; grid-template-columns: minmax(10rem, 30rem) auto; gap: .35rem 1rem; align-items: center; }
 .wave { width: 100%; height: 56px; display: block; cursor: pointer; background: var(--code); border-radius: 6px; }
 .wave .shape { fill: var(--wave); }
@@ -214,7 +226,7 @@ audio { height: 2rem; width: 18rem; max-width: 100%; }
 .setting pre.code { margin: 0; }
 .note { color: var(--muted); font-size: .85rem; font-style: italic; }
 .reason { color: var(--warn); background: var(--warn-bg); border-radius: 6px; padding: .35rem .6rem; font-size: .85rem; overflow-wrap: anywhere; }
-.link a { color: var(--file); }
+.link a { color: var(--file); overflow-wrap: anywhere; }
 .empty { color: var(--muted); }
 footer { color: var(--muted); font-size: .8rem; text-align: center; padding: 0 1.5rem 2rem; }
 @media (max-width: 760px) {

@@ -3,13 +3,13 @@
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
 
-import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, dirname, isAbsolute, join, relative, resolve } from 'node:path';
+import { basename, dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { describe, human, sourceFile, sourceOf } from './describe.mjs';
-import { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './index.mjs';
+import { describe, human, sourceFile } from './describe.mjs';
+import { DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './lib/render.js';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 
@@ -19,51 +19,134 @@ const SONG_REASON = 'ZzFXM songs need the ZzFXM renderer, which is not published
 const TONE_NOTE = 'Shown, not played: playing it takes Tone.js in a browser.';
 const WAD_NOTE = 'Shown, not played: playing it takes Wad in a browser.';
 
-/** Longest source text shown for one finding, in characters. */
-const MAX_CODE = 600;
+/** Total length of the sounds one report renders, in seconds; later calls are listed, not rendered. */
+export const REPORT_AUDIO_SECONDS = 10 * 60;
 
+const BUDGET_REASON = "the report's audio budget is spent";
+
+/** A snippet shows at most this many lines of a finding, and this many characters of each line. */
+const SNIPPET_LINES = 6;
+const SNIPPET_LINE_CHARS = 160;
+
+/** A file name as it may appear in ids and WAV names: safe characters only, and short. */
 function slug(text) {
-  return text.replace(/[^A-Za-z0-9._-]+/g, '-').replace(/^-+|-+$/g, '') || 'file';
-}
-
-function code(source) {
-  const trimmed = source.trim();
-  return trimmed.length > MAX_CODE ? `${trimmed.slice(0, MAX_CODE - 1)}…` : trimmed;
+  return text.replace(/[^A-Za-z0-9._-]+/g, '-').replace(/^-+|-+$/g, '').slice(-80) || 'file';
 }
 
 /**
- * Empties a report folder of an earlier run, or creates it. Refuses a folder
- * that holds anything else, so that a mistyped path never loses files.
+ * The source of `range` in `file`, as shown on a card: from the range's start
+ * to its end, at most SNIPPET_LINES lines and SNIPPET_LINE_CHARS characters a
+ * line; "…" marks what is cut.
  */
-function prepareFolder(folder) {
-  mkdirSync(folder, { recursive: true });
-  const names = readdirSync(folder);
-  if (names.length === 0) return;
-  const index = join(folder, 'index.html');
-  const earlier = existsSync(index) && readFileSync(index, 'utf8').includes(`content="${REPORT_GENERATOR}"`);
-  if (!earlier) throw new Error(`${folder} is not empty and holds no earlier report; name a new or empty folder`);
-  for (const name of names) {
-    if (name === 'index.html' || name.endsWith('.wav')) rmSync(join(folder, name), { force: true });
+export function excerpt(file, range) {
+  const { text, starts } = file;
+  const first = Math.min(range.start.line, starts.length - 1);
+  const last = Math.min(range.end.line, starts.length - 1, first + SNIPPET_LINES - 1);
+  const lines = [];
+  for (let line = first; line <= last; line++) {
+    const lineEnd = line + 1 < starts.length ? starts[line + 1] - 1 : text.length;
+    const from = line === first ? Math.min(lineEnd, starts[line] + range.start.character) : starts[line];
+    const to = line === range.end.line ? Math.min(lineEnd, starts[line] + range.end.character) : lineEnd;
+    const body = text.slice(from, Math.max(from, Math.min(to, from + SNIPPET_LINE_CHARS)));
+    lines.push(to - from > SNIPPET_LINE_CHARS ? `${body}…` : body);
+  }
+  if (range.end.line > last) lines[lines.length - 1] += ' …';
+  return lines.join('\n').trimEnd();
+}
+
+/**
+ * Where the report is written: a new folder beside `folder`, renamed into
+ * place by `publish` once the whole report is written, so that a failed run
+ * leaves no half report. Refuses a `folder` that holds anything but an
+ * earlier report, so that a mistyped path never loses files.
+ */
+function stageFolder(folder) {
+  let names = [];
+  try {
+    names = readdirSync(folder);
+  } catch (error) {
+    if (error.code !== 'ENOENT') throw error;
+  }
+  if (names.length > 0) {
+    const earlier = isEarlierReport(folder, names);
+    if (!earlier) throw new Error(`${folder} is not empty and holds no earlier report; name a new or empty folder`);
+  }
+  mkdirSync(dirname(folder), { recursive: true });
+  return mkdtempSync(join(dirname(folder), `.${basename(folder)}.writing-`));
+}
+
+/** Whether `names` in `folder` are exactly an earlier report's: its index.html and WAV files. */
+function isEarlierReport(folder, names) {
+  if (!names.every((name) => name === 'index.html' || name.endsWith('.wav'))) return false;
+  try {
+    return readFileSync(join(folder, 'index.html'), 'utf8').includes(`content="${REPORT_GENERATOR}"`);
+  } catch {
+    return false;
   }
 }
 
-/** The workspace file that an audio path written in `sourcePath` names, if it exists. */
-function workspaceFile(workspace, sourcePath, written) {
+/** Replaces `folder` (absent, empty or an earlier report) by the finished `staged` one. */
+function publish(staged, folder) {
+  const old = `${staged}.old`;
+  let moved = false;
+  try {
+    renameSync(folder, old);
+    moved = true;
+  } catch (error) {
+    if (error.code !== 'ENOENT') throw error;
+  }
+  try {
+    renameSync(staged, folder);
+  } catch (error) {
+    if (moved) renameSync(old, folder);
+    throw error;
+  }
+  if (moved) rmSync(old, { recursive: true, force: true });
+}
+
+/** The real path of `path`, or null when it cannot be resolved (missing, a loop, a NUL, too long...). */
+function realPath(path) {
+  try {
+    return realpathSync(path);
+  } catch {
+    return null;
+  }
+}
+
+/** Whether the real path `real` lies inside the real folder `root`. */
+function isInside(root, real) {
+  const inside = relative(root, real);
+  return inside !== '' && inside !== '..' && !inside.startsWith(`..${sep}`) && !isAbsolute(inside);
+}
+
+/**
+ * The workspace file that an audio path written in `sourcePath` names, if it
+ * exists and its real path lies inside the workspace's real path `realWorkspace`
+ * (a link out of the workspace is not followed). A path that cannot be
+ * checked counts as not found.
+ */
+function workspaceFile(workspace, realWorkspace, sourcePath, written) {
   if (/^[A-Za-z][A-Za-z\d+.-]*:/.test(written) || written.startsWith('//')) return null; // a URL
+  if (!realWorkspace) return null;
   const candidates = written.startsWith('/')
     ? [join(workspace, written)]
     : [resolve(dirname(sourcePath), written), resolve(workspace, written)];
   for (const candidate of candidates) {
-    const inside = relative(workspace, candidate);
-    if (inside.startsWith('..') || isAbsolute(inside)) continue;
-    if (statSync(candidate, { throwIfNoEntry: false })?.isFile()) return candidate;
+    if (!isInside(workspace, candidate)) continue;
+    const real = realPath(candidate);
+    if (!real || !isInside(realWorkspace, real)) continue;
+    try {
+      if (statSync(real).isFile()) return candidate;
+    } catch {
+      // unreadable: not found
+    }
   }
   return null;
 }
 
 function variableSetting(source, varRef) {
   if (!varRef?.defRange) return [];
-  return [{ label: varRef.name, code: code(sourceOf(source, varRef.defRange)) }];
+  return [{ label: varRef.name, code: excerpt(source, varRef.defRange) }];
 }
 
 /**
@@ -75,59 +158,96 @@ function variableSetting(source, varRef) {
  *   every file that was parsed: its name relative to the workspace, its absolute path, its text and findings
  * @param {string} [options.version] the service's version, for the page
  * @param {number} [options.seed] seed of ZzFX's randomness
+ * @param {number} [options.audioSeconds] total length of the sounds rendered (REPORT_AUDIO_SECONDS);
+ *   past it a call is listed as "not rendered: the report's audio budget is spent"
+ *
+ * The report is written into a new folder beside `folder` and renamed into
+ * place when done: a failed run leaves `folder` as it was.
  * @returns {Promise<{ index: string, findings: number, rendered: number, unrendered: number }>}
  */
-export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED }) {
-  prepareFolder(folder);
+export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED, audioSeconds = REPORT_AUDIO_SECONDS }) {
+  const staged = stageFolder(folder);
+  try {
+    const result = await writeReportInto(staged, { workspace, files, version, seed, audioSeconds });
+    publish(staged, folder);
+    return { ...result, index: join(folder, 'index.html') };
+  } catch (error) {
+    rmSync(staged, { recursive: true, force: true });
+    throw error;
+  }
+}
+
+/** Ids that no two elements share: the file's number and name, then the finding's number and place. */
+function anchors(fileIndex, name) {
+  const file = `f${fileIndex + 1}-${slug(name)}`;
+  return { file, finding: (findingIndex, pos) => `${file}-${findingIndex + 1}-${pos.line + 1}-${pos.character + 1}` };
+}
+
+/** A WAV name not yet used in this report. */
+function wavName(usedNames, fileName, pos) {
+  const stem = `${slug(fileName)}-${pos.line + 1}-${pos.character + 1}`;
+  let name = `${stem}.wav`;
+  for (let n = 2; usedNames.has(name); n++) name = `${stem}-${n}.wav`;
+  usedNames.add(name);
+  return name;
+}
+
+/**
+ * Renders one "zzfx.call" entry into `folder` within what is left of the
+ * report's audio budget, or says why it is not rendered.
+ */
+async function renderEntry(entry, finding, file, { folder, seed, budget, usedNames }) {
+  try {
+    const sound = await renderZzfx(finding, file.text, { seed, maxSeconds: Math.min(MAX_SECONDS, budget.seconds) });
+    const name = wavName(usedNames, file.name, finding.range.start);
+    writeFileSync(join(folder, name), sound.wav);
+    const seconds = sound.samples.length / sound.sampleRate;
+    budget.seconds -= seconds;
+    entry.sound = { file: name, seconds, params: sound.params, names: ZZFX_PARAM_NAMES, ...waveformPath(sound.samples) };
+    return true;
+  } catch (error) {
+    if (!(error instanceof ZzfxRenderError)) throw error;
+    entry.reason = error.overAllowance ? BUDGET_REASON : error.message;
+    return false;
+  }
+}
+
+/** Writes the report's WAV files and index.html into the empty `folder`. */
+async function writeReportInto(folder, { workspace, files, version, seed, audioSeconds }) {
   const kinds = new Map(Object.keys(KIND_LABELS).map((kind) => [kind, 0]));
   const usedNames = new Set();
+  const budget = { seconds: audioSeconds };
+  const realWorkspace = realPath(workspace);
   let rendered = 0;
   let unrendered = 0;
   let findings = 0;
 
   const pageFiles = [];
-  for (const file of files) {
+  for (const [fileIndex, file] of files.entries()) {
     const source = sourceFile(file.text);
+    const ids = anchors(fileIndex, file.name);
     const entries = [];
-    for (const finding of file.findings) {
+    for (const [findingIndex, finding] of file.findings.entries()) {
       findings++;
       kinds.set(finding.kind, (kinds.get(finding.kind) ?? 0) + 1);
       const p = finding.payload;
       const entry = {
         kind: finding.kind,
         where: human(finding.range.start),
-        anchor: `${slug(file.name)}-${finding.range.start.line + 1}-${finding.range.start.character + 1}`,
+        anchor: ids.finding(findingIndex, finding.range.start),
         details: describe(source, finding),
-        code: code(sourceOf(source, finding.range)),
+        code: excerpt(source, finding.range),
       };
       switch (finding.kind) {
-        case 'zzfx.call': {
-          try {
-            const sound = await renderZzfx(finding, file.text, { seed });
-            let name = `${entry.anchor}.wav`;
-            for (let n = 2; usedNames.has(name); n++) name = `${entry.anchor}-${n}.wav`;
-            usedNames.add(name);
-            writeFileSync(join(folder, name), sound.wav);
-            entry.sound = {
-              file: name,
-              seconds: sound.samples.length / sound.sampleRate,
-              params: sound.params,
-              names: ZZFX_PARAM_NAMES,
-              ...waveformPath(sound.samples),
-            };
-            rendered++;
-          } catch (error) {
-            if (!(error instanceof ZzfxRenderError)) throw error;
-            entry.reason = error.message;
-            unrendered++;
-          }
+        case 'zzfx.call':
+          if (await renderEntry(entry, finding, file, { folder, seed, budget, usedNames })) rendered++;
+          else unrendered++;
           break;
-        }
         case 'zzfxm.song':
           entry.reason = SONG_REASON;
           break;
         case 'audio.file': {
-          const found = workspaceFile(workspace, file.path, p.path);
+          const found = workspaceFile(workspace, realWorkspace, file.path, p.path);
           if (found) entry.link = { href: pathToFileURL(found).href, text: relative(workspace, found) };
           else if (/^[A-Za-z][A-Za-z\d+.-]*:|^\/\//.test(p.path)) entry.note = 'A URL: the report links only files in the workspace.';
           else entry.note = 'No such file in the workspace.';
@@ -148,7 +268,7 @@ export async function writeReport({ folder, workspace, files, version = '', seed
       }
       entries.push(entry);
     }
-    pageFiles.push({ name: file.name, href: pathToFileURL(file.path).href, anchor: `file-${slug(file.name)}`, entries });
+    pageFiles.push({ name: file.name, href: pathToFileURL(file.path).href, anchor: ids.file, entries });
   }
 
   const zzfxVersion = require('zzfx/package.json').version;
@@ -159,10 +279,9 @@ export async function writeReport({ folder, workspace, files, version = '', seed
     kinds: [...kinds].filter(([, count]) => count > 0),
     rendered,
     unrendered,
-    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz. Tone.js and Wad synths are shown, not played.`,
+    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz, at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} in all. Tone.js and Wad synths are shown, not played.`,
     files: pageFiles,
   });
-  const index = join(folder, 'index.html');
-  writeFileSync(index, page);
-  return { index, findings, rendered, unrendered };
+  writeFileSync(join(folder, 'index.html'), page);
+  return { findings, rendered, unrendered };
 }

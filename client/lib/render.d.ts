@@ -18,6 +18,12 @@ export interface RenderedSound {
 export interface RenderOptions {
   /** Seed of the randomness that ZzFX gives each sound's pitch (default DEFAULT_SEED). */
   seed?: number;
+  /**
+   * The longest sound this caller accepts, in seconds (at most MAX_SECONDS).
+   * A longer one is refused before it is built, with `overAllowance` true on
+   * the error: a report uses it to keep a total audio budget.
+   */
+  maxSeconds?: number;
 }
 
 /** The seed used when none is given, so that a finding always renders to the same bytes. */
@@ -34,9 +40,20 @@ export declare const MAX_SECONDS: number;
  * its variable's initializer, never from `payload.params`. The same finding,
  * text and seed always give the same bytes. Rejects with a ZzfxRenderError
  * naming the expression that is not a number literal, or saying why the sound
- * cannot be built.
+ * cannot be built: the finding does not fit `text` (stale, or from another
+ * text), its argument text is far longer than a sound's, or the sound would
+ * be longer than MAX_SECONDS or `options.maxSeconds`, a parameter is too large
+ * in magnitude for ZzFX's arithmetic, or the samples come out as non-numbers.
  */
 export declare function renderZzfx(finding: Finding, text: string, options?: RenderOptions): Promise<RenderedSound>;
+
+/**
+ * The number of samples the sample builder makes for `params`, computed in its
+ * order and with its 32-bit truncation. Throws ZzfxRenderError for a sound
+ * longer than `maxSeconds` (default MAX_SECONDS), for times too large in
+ * magnitude to give a meaningful length, and for a sound with no samples.
+ */
+export declare function zzfxLength(params: (number | undefined)[], sampleRate: number, maxSeconds?: number): number;
 
 /** The bytes of a mono 16-bit PCM WAV file of float samples (±1 full scale, clipped beyond). */
 export declare function encodeWav(samples: ArrayLike<number>, sampleRate: number): Uint8Array;

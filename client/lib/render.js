@@ -2,10 +2,6 @@
 // Turns a "zzfx.call" finding into sound with the zzfx package's own sample
 // builder, and the samples into the bytes of a WAV file.
 
-// Node's modules come through process.getBuiltinModule where Node has it: an ES
-// module bundle of this file has no require() for them.
-const { createRequire } = process.getBuiltinModule?.('node:module') ?? require('node:module');
-const { pathToFileURL } = process.getBuiltinModule?.('node:url') ?? require('node:url');
 const { WaveFile } = require('wavefile');
 
 const { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } = require('./zzfx-params.js');
@@ -16,35 +12,30 @@ const DEFAULT_SEED = 0x5eed;
 /** Sounds longer than this are refused rather than built: a typo like sustain 1e9 would take all memory. */
 const MAX_SECONDS = 60;
 
-let zzfxLoad = null;
-
-/** The zzfx package, an ES module. A literal import() lets bundlers carry it. */
-async function importZzfx() {
-  try {
-    return await import('zzfx');
-  } catch (error) {
-    if (error?.code !== 'ERR_MODULE_NOT_FOUND') throw error;
-    // import() does not search NODE_PATH; require does. (A bundle never gets here: it holds zzfx.)
-    return import(pathToFileURL(createRequire(__filename).resolve('zzfx')).href);
-  }
-}
+let zzfx = null;
 
 /**
- * The package's ZZFX object. Loading it creates an AudioContext, which Node
- * lacks; a bare stand-in is there only while the module loads, since the
- * sample builder never touches it.
+ * The package's ZZFX object, loaded once. Loading the module creates an
+ * AudioContext, which Node lacks; a bare stand-in is global only during the
+ * synchronous require (the sample builder never touches it), so no other
+ * code ever sees it. require() of an ES module is synchronous since Node
+ * 20.19, and a bundler carries the literal require.
  */
-function loadZzfx() {
-  zzfxLoad ??= (async () => {
-    const hadAudioContext = 'AudioContext' in globalThis;
-    if (!hadAudioContext) globalThis.AudioContext = class AudioContextStandIn {};
-    try {
-      return (await importZzfx()).ZZFX;
-    } finally {
-      if (!hadAudioContext) delete globalThis.AudioContext;
-    }
-  })();
-  return zzfxLoad;
+function zzfxObject() {
+  if (zzfx) return zzfx;
+  const hadAudioContext = 'AudioContext' in globalThis;
+  if (!hadAudioContext) globalThis.AudioContext = class AudioContextStandIn {};
+  try {
+    zzfx = require('zzfx').ZZFX;
+  } finally {
+    if (!hadAudioContext) delete globalThis.AudioContext;
+  }
+  return zzfx;
+}
+
+/** The package's ZZFX object (kept async for callers that await it). */
+async function loadZzfx() {
+  return zzfxObject();
 }
 
 /** A small deterministic generator of numbers in [0, 1) (mulberry32). */
@@ -74,12 +65,63 @@ function withSeededRandom(seed, build) {
   }
 }
 
-/** Samples that the builder would produce for `params`, counted the way it counts them. */
-function expectedLength(params, sampleRate) {
-  const at = (name, fallback) => params[ZZFX_PARAM_NAMES.indexOf(name)] ?? fallback;
-  const attack = at('attack', 0) * sampleRate || 9;
-  const seconds = [at('decay', 0), at('sustain', 0), at('release', 0.1), at('delay', 0)];
-  return attack + seconds.reduce((sum, s) => sum + s * sampleRate, 0);
+/** Parameters that set the length, with ZzFX's defaults. */
+const TIME_PARAMS = Object.freeze({ attack: 0, decay: 0, sustain: 0, release: 0.1, delay: 0 });
+
+/**
+ * Largest magnitude, in samples, of the five times taken together. Beyond
+ * it the builder's 32-bit truncation of their sum wraps, or huge opposite
+ * values cancel to a short length while the envelope spans years: the sound
+ * means nothing, so it is refused.
+ */
+const MAX_TIME_SAMPLES = 2 ** 31 - 1;
+
+/**
+ * The number of samples the builder makes for `params`, computed as it
+ * computes it: attack first (9 samples when it is 0), then decay, sustain,
+ * release and delay, each scaled by the rate, summed in that order and
+ * truncated to a 32-bit integer. Throws ZzfxRenderError for a sound longer
+ * than `maxSeconds`, and for times too large in magnitude for that
+ * arithmetic to mean anything.
+ */
+function zzfxLength(params, sampleRate, maxSeconds = MAX_SECONDS) {
+  const at = (name) => params[ZZFX_PARAM_NAMES.indexOf(name)] ?? TIME_PARAMS[name];
+  const attack = at('attack') * sampleRate || 9;
+  const rest = ['decay', 'sustain', 'release', 'delay'].map((name) => at(name) * sampleRate);
+  const sum = attack + rest[0] + rest[1] + rest[2] + rest[3];
+  if (sum > maxSeconds * sampleRate) {
+    const seconds = sum / sampleRate;
+    throw new ZzfxRenderError(`its parameters give a sound of ${seconds.toFixed(seconds < 100 ? 1 : 0)} s, longer than the ${maxSeconds} s rendered`);
+  }
+  const magnitude = [attack, ...rest].reduce((total, samples) => total + Math.abs(samples), 0);
+  if (!(magnitude <= MAX_TIME_SAMPLES)) {
+    throw new ZzfxRenderError('its attack, decay, sustain, release and delay are too large in magnitude to give a length');
+  }
+  const length = sum | 0;
+  if (length < 1) throw new ZzfxRenderError('its parameters give a sound with no samples');
+  return length;
+}
+
+/** Parameters that the builder truncates to 32-bit integers after scaling: repeat time by the rate, bit crush by 100. */
+const INTEGER_SCALES = Object.freeze({ repeatTime: (sampleRate) => sampleRate, bitCrush: () => 100 });
+
+/**
+ * Refuses any parameter that is not a finite number (the reader gives none,
+ * but a caller's list might), and any that the builder's 32-bit truncation
+ * would wrap.
+ */
+function checkMagnitudes(params, sampleRate) {
+  params.forEach((value, i) => {
+    if (value !== undefined && !Number.isFinite(value)) {
+      throw new ZzfxRenderError(`position ${i + 1} (${ZZFX_PARAM_NAMES[i] ?? 'unused'}) holds ${String(value)}, not a finite number`);
+    }
+  });
+  for (const [name, scale] of Object.entries(INTEGER_SCALES)) {
+    const i = ZZFX_PARAM_NAMES.indexOf(name);
+    if (params[i] !== undefined && !(Math.abs(params[i] * scale(sampleRate)) <= MAX_TIME_SAMPLES)) {
+      throw new ZzfxRenderError(`position ${i + 1} (${name}) holds ${params[i]}, too large in magnitude for ZzFX's arithmetic`);
+    }
+  }
 }
 
 /** The bytes of a mono 16-bit PCM WAV file of `samples` (floats, full scale ±1, clipped beyond). */
@@ -102,22 +144,27 @@ function encodeWav(samples, sampleRate) {
  * sound cannot be built.
  * @param {import('./protocol.js').Finding} finding
  * @param {string} text
- * @param {{ seed?: number }} [options]
+ * A sound longer than MAX_SECONDS, or than `options.maxSeconds` (then the
+ * error's `overAllowance` is true), is refused before a sample is built.
+ * @param {{ seed?: number, maxSeconds?: number }} [options]
  * @returns {Promise<{ params: (number | undefined)[], sampleRate: number, samples: Float64Array, wav: Uint8Array }>}
  */
 async function renderZzfx(finding, text, options = {}) {
   const params = readZzfxParams(finding, text);
-  const zzfx = await loadZzfx();
-  const sampleRate = zzfx.sampleRate;
-  const length = expectedLength(params, sampleRate);
-  if (!(length >= 1)) throw new ZzfxRenderError('its parameters give a sound with no samples');
-  if (length > MAX_SECONDS * sampleRate) {
-    throw new ZzfxRenderError(`its parameters give a sound of ${(length / sampleRate).toFixed(0)} s, longer than the ${MAX_SECONDS} s rendered`);
+  const builder = zzfxObject();
+  const sampleRate = builder.sampleRate;
+  checkMagnitudes(params, sampleRate);
+  const length = zzfxLength(params, sampleRate);
+  const seconds = length / sampleRate;
+  const allowed = options.maxSeconds ?? MAX_SECONDS;
+  if (seconds > allowed) {
+    const error = new ZzfxRenderError(`its sound of ${seconds.toFixed(1)} s is longer than the ${allowed.toFixed(1)} s allowed`);
+    error.overAllowance = true;
+    throw error;
   }
-  // zzfx() ignores arguments past its last parameter; passing a long list would overflow the stack.
-  const used = params.slice(0, ZZFX_PARAM_NAMES.length);
-  const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => zzfx.buildSamples(...used)));
-  if (samples.length === 0) throw new ZzfxRenderError('its parameters give a sound with no samples');
+  const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => builder.buildSamples(...params)));
+  if (samples.length !== length) throw new ZzfxRenderError(`the builder gave ${samples.length} samples where ${length} were expected`);
+  if (!samples.every(Number.isFinite)) throw new ZzfxRenderError('its parameters overflow ZzFX\'s arithmetic: some samples are not numbers');
   return { params, sampleRate, samples, wav: encodeWav(samples, sampleRate) };
 }
 
@@ -132,4 +179,5 @@ module.exports = {
   renderZzfx,
   seededRandom,
   withSeededRandom,
+  zzfxLength,
 };

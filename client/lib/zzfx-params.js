@@ -9,7 +9,7 @@
 // ZzFX's defaults, and any other expression makes the call unrenderable with
 // an error that names it.
 
-const { lineStarts, squeeze, textOfRange } = require('./source-text.js');
+const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./source-text.js');
 
 /** ZzFX's parameters in the order in which zzfx() reads them. */
 const ZZFX_PARAM_NAMES = Object.freeze([
@@ -17,6 +17,13 @@ const ZZFX_PARAM_NAMES = Object.freeze([
   'slide', 'deltaSlide', 'pitchJump', 'pitchJumpTime', 'repeatTime', 'noise', 'modulation',
   'bitCrush', 'delay', 'sustainVolume', 'decay', 'tremolo', 'filter',
 ]);
+
+/**
+ * Longest argument list or initializer read, in UTF-16 units. A real ZzFX
+ * sound is a few dozen numbers; a longer text (a generated table, or a range
+ * forged to cover a whole bundle) is refused before it is tokenized.
+ */
+const MAX_SOURCE = 16 * 1024;
 
 /** Why a finding cannot be turned into sound; the message names the expression at fault. */
 class ZzfxRenderError extends Error {
@@ -167,7 +174,41 @@ function declaredValue(finding, text, starts) {
   const ref = finding.payload.varRef;
   if (!ref.defUri) fail(ref.name, 'has no top-level declaration in this file, so its value is not known');
   if (!ref.defRange) fail(ref.name, 'is declared without a value');
-  return textOfRange(text, ref.defRange, starts);
+  return rangedText(text, starts, ref.defRange, `the declaration range of \`${squeeze(String(ref.name), 40)}\``);
+}
+
+/**
+ * The text of `range`, which the finding gives. A range that is not one of
+ * `text` means a stale finding, or one made from another text: rendering it
+ * would play whatever now lies there, or ZzFX's default sound.
+ */
+function rangedText(text, starts, range, what) {
+  const problem = rangeProblem(text, range, starts);
+  if (problem) throw new ZzfxRenderError(`${what} ${problem}: the finding is stale or was made from another text`);
+  const source = textOfRange(text, range, starts);
+  if (source.length > MAX_SOURCE) {
+    throw new ZzfxRenderError(`${what} holds ${source.length} characters, more than the ${MAX_SOURCE} read for one sound`);
+  }
+  return source;
+}
+
+/**
+ * The argument text of the call that `finding` names in `text`, after
+ * checking that the finding fits the text: its range holds the call, and the
+ * argument range lies between that call's parentheses.
+ */
+function callArguments(finding, text, starts) {
+  const p = finding.payload;
+  if (!p || typeof p !== 'object') throw new ZzfxRenderError('the finding has no payload');
+  const callProblem = rangeProblem(text, finding.range, starts);
+  if (callProblem) throw new ZzfxRenderError(`its range ${callProblem}: the finding is stale or was made from another text`);
+  const argText = rangedText(text, starts, p.argRange, 'its argument range');
+  const offset = (pos) => starts[pos.line] + pos.character;
+  const [callStart, callEnd] = [offset(finding.range.start), offset(finding.range.end)];
+  const [argStart, argEnd] = [offset(p.argRange.start), offset(p.argRange.end)];
+  const between = callStart < argStart && argEnd < callEnd && text[argStart - 1] === '(' && text[argEnd] === ')';
+  if (!between) throw new ZzfxRenderError('its argument range is not between the parentheses of a call in this text: the finding was made from another text');
+  return argText;
 }
 
 /**
@@ -182,6 +223,7 @@ function pushArray(params, source, name) {
   const elements = arrayElements(source, tokens);
   if (!elements) fail(name, `holds \`${squeeze(source, 40)}\`, not an array literal`);
   for (const element of elements) {
+    if (params.length >= ZZFX_PARAM_NAMES.length) return; // zzfx() reads no further
     if (element.tokens[0]?.type === 'spread') fail(element.text, `at ${describePosition(params.length)} spreads inside an array`);
     const result = elementValue(element);
     if (result.error) fail(element.text, `at ${describePosition(params.length)} ${result.error}`);
@@ -193,21 +235,26 @@ function pushArray(params, source, name) {
  * Reads the positional parameter list of a "zzfx.call" finding from `text`,
  * the full document text the finding was made from.
  *
- * Returns the list as zzfx() would receive it, `undefined` where ZzFX uses
- * its default. Throws ZzfxRenderError when a position holds anything but a
- * number literal or a default, or when a variable's value is not known.
+ * Returns the list as zzfx() reads it, at most its 21 positions, `undefined`
+ * where ZzFX uses its default. Throws ZzfxRenderError when a position holds anything but a
+ * number literal or a default, when a variable's value is not known, when
+ * the finding's ranges do not fit `text`, or when the argument text is far
+ * longer than any sound's.
  * @param {import('./protocol.js').Finding} finding
  * @param {string} text
  * @returns {(number | undefined)[]}
  */
 function readZzfxParams(finding, text) {
+  if (!finding || typeof finding !== 'object') throw new ZzfxRenderError('no finding was given');
+  if (typeof text !== 'string') throw new ZzfxRenderError('no document text was given');
   if (finding.kind !== 'zzfx.call') throw new ZzfxRenderError(`a "${finding.kind}" finding is not a zzfx call`);
   const starts = lineStarts(text);
-  const argText = textOfRange(text, finding.payload.argRange, starts);
+  const argText = callArguments(finding, text, starts);
   const args = splitList(argText, tokenize(argText));
   const ref = finding.payload.varRef;
   const params = [];
   for (const arg of args) {
+    if (params.length >= ZZFX_PARAM_NAMES.length) break; // zzfx() reads no further
     const [first, ...rest] = arg.tokens;
     if (arg.tokens.length === 0) fail(argText, 'has an empty argument');
     if (first.type === 'spread') {
@@ -233,10 +280,11 @@ function readZzfxParams(finding, text) {
     if (result.error) fail(arg.text, `at ${describePosition(params.length)} ${result.error}`);
     params.push(result.value);
   }
-  return params;
+  return params.slice(0, ZZFX_PARAM_NAMES.length);
 }
 
 module.exports = {
+  MAX_SOURCE,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   readZzfxParams,

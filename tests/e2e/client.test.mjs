@@ -41,10 +41,11 @@ test('the demo shows the example game\'s findings in an aligned table', () => {
   assert.match(out, /^src\/synths\.ts +no +7$/m);
   assert.match(out, /^src\/levels\.ts +no +0$/m);
   for (const row of [
-    /^src\/sfx\.js +10:3 +zzfx\.call +params from jumpSound \(declared on line 5\): \[1\.5, \.05, 270, /m,
-    /^src\/sfx\.js +16:18 +zzfx\.call +params 1, 0\.05, 0\.01, 0\.1, 0\.2 \(not literals, skipped: 880 \+ combo \* 40\)$/m,
+    // The parameters the renderer reads, by name; calls it cannot read show their source.
+    /^src\/sfx\.js +10:3 +zzfx\.call +params from jumpSound \(declared on line 5\): volume 1\.5, randomness 0\.05, frequency 270, sustain 0\.03, release 0\.13, shapeCurve 1\.6, delay 0\.04, sustainVolume 0\.7, decay 0\.05$/m,
+    /^src\/sfx\.js +16:18 +zzfx\.call +not renderable: zzfx\(1, \.05, 880 \+ combo \* 40, \.01, \.1, \.2\)$/m,
     /^src\/ui\/Hud\.tsx +26:69 +zzfx\.call +params from clickSound/m, // column 69 in UTF-16 units, byte 73
-    /^src\/main\.ts +46:3 +zzfx\.call +params from tick \(no top-level declaration found\)$/m,
+    /^src\/main\.ts +46:3 +zzfx\.call +not renderable: zzfx\(\.\.\.tick\); tick \(no top-level declaration found\)$/m,
     /^src\/music\.js +23:24 +zzfxm\.song +song from nightTheme \(declared on line 10\): \[instruments, /m,
     /^src\/assets\.js +32:15 +audio\.file +file https:\/\/cdn\.example\.com\/moonlit\/owl-hoot\.mp3$/m,
     /^src\/synths\.ts +14:3 +tone\.synth +PolySynth of FMSynth plays \['C5', 'E5', 'G5'\], '8n'$/m,
@@ -72,7 +73,7 @@ test('the demo runs on a folder given to it and leaves no cache there', (t) => {
   writeFileSync(join(folder, 'quiet.ts'), 'export {};\n');
   const out = runDemo(folder);
   assert.match(out, /^workspace\/scan listed 2 files; the pre-filter flagged 1 \(hasCandidate\)\.$/m);
-  assert.match(out, /^src\/beep\.js +1:27 +zzfx\.call +params 1, 2$/m);
+  assert.match(out, /^src\/beep\.js +1:27 +zzfx\.call +params volume 1, randomness 2$/m);
   assert.match(out, /^1 finding: 1 zzfx\.call\.$/m);
   assert.deepEqual(readdirSync(folder).sort(), ['quiet.ts', 'src']);
 });

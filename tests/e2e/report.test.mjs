@@ -4,14 +4,15 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { SERVICE_BIN, scratch } from './helpers.mjs';
+import { writeReport } from '../../client/report.mjs';
+import { SERVICE_BIN, scratch, start } from './helpers.mjs';
 
 const require = createRequire(import.meta.url);
 const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
@@ -157,4 +158,134 @@ test('audio files in the workspace are linked; a folder that holds no report is 
   assert.equal(refused.status, 1);
   assert.match(refused.err, /notes is not empty and holds no earlier report; name a new or empty folder/);
   assert.deepEqual(readdirSync(notes), ['todo.txt']);
+});
+
+/** Every file of `names` in `workspace` with the service's findings, as writeReport takes them. */
+async function parsedFiles(t, workspace, names) {
+  const service = start(t);
+  await service.initialize({ workspaceRoot: pathToFileURL(workspace).href, storageUri: scratch(t) });
+  const files = [];
+  for (const name of names) {
+    const path = join(workspace, name);
+    const text = readFileSync(path, 'utf8');
+    const { findings } = await service.parse({ uri: pathToFileURL(path).href, text });
+    files.push({ name, path, text, findings });
+  }
+  await service.shutdown();
+  return files;
+}
+
+/** The page's text with its tags removed. */
+function pageText(html) {
+  return html.replace(/<script>[\s\S]*?<\/script>|<style>[\s\S]*?<\/style>/g, '').replace(/<[^>]*>/g, '').replace(/&#39;/g, "'");
+}
+
+describe('a hostile workspace\'s report', () => {
+  test('audio paths that cannot be checked count as not found; links stay inside the workspace\'s real path', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(join(workspace, 'sfx'), { recursive: true });
+    mkdirSync(join(dir, 'elsewhere'));
+    writeFileSync(join(workspace, 'sfx', 'hit.wav'), 'RIFF');
+    writeFileSync(join(dir, 'outside.mp3'), 'ID3');
+    writeFileSync(join(dir, 'elsewhere', 'secret.mp3'), 'ID3');
+    symlinkSync(join(dir, 'outside.mp3'), join(workspace, 'evil-link.mp3'));
+    symlinkSync(join(dir, 'elsewhere'), join(workspace, 'snd'));
+    symlinkSync('loop', join(workspace, 'loop'));
+    symlinkSync('sfx/hit.wav', join(workspace, 'inner-link.wav')); // a link that stays inside
+    const long = `${'n'.repeat(300)}.mp3`;
+    writeFileSync(join(workspace, 'game.js'), [
+      "new Audio('sfx/hit.wav');",
+      "new Audio('evil-link.mp3');", // a symlink to a file outside
+      "new Audio('snd/secret.mp3');", // through a symlinked folder outside
+      "new Audio('loop/x.mp3');", // ELOOP
+      `new Audio('${long}');`, // ENAMETOOLONG
+      "new Audio('inner-link.wav');",
+      '',
+    ].join('\n'));
+
+    const report = join(dir, 'report');
+    const run = runDemo(workspace, '--report', report);
+    assert.equal(run.status, 0, run.err);
+    const html = readFileSync(join(report, 'index.html'), 'utf8');
+    const links = [...html.matchAll(/<p class="link"><a href="([^"]*)">/g)].map((m) => m[1]);
+    assert.deepEqual(links, [pathToFileURL(join(workspace, 'sfx', 'hit.wav')).href, pathToFileURL(join(workspace, 'inner-link.wav')).href]);
+    assert.ok(!html.includes(pathToFileURL(join(dir, 'outside.mp3')).href));
+    assert.ok(!html.includes(pathToFileURL(join(dir, 'elsewhere')).href));
+    assert.equal(html.split('No such file in the workspace.').length - 1, 4);
+    assert.deepEqual(readdirSync(report), ['index.html']);
+    assert.deepEqual(readdirSync(dir).sort(), ['elsewhere', 'outside.mp3', 'report', 'ws'], 'no staging folder is left beside the report');
+
+    // The service finds no string holding a NUL; a forged finding may.
+    const at = { line: 0, character: 10 };
+    const forged = { kind: 'audio.file', range: { start: at, end: at }, payload: { path: 'sfx/hit.wav\u0000x', pathRange: { start: at, end: at } } };
+    await writeReport({ folder: report, workspace, files: [{ name: 'game.js', path: join(workspace, 'game.js'), text: 'x', findings: [forged] }] });
+    assert.match(readFileSync(join(report, 'index.html'), 'utf8'), /No such file in the workspace\./);
+  });
+
+  test('a failed run leaves the earlier report as it was and never blocks the folder', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
+    const files = await parsedFiles(t, workspace, ['a.js']);
+    const folder = join(dir, 'report');
+    await writeReport({ folder, workspace, files });
+    const before = Object.fromEntries(readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]));
+    assert.equal(Object.keys(before).length, 2);
+
+    // A file whose text is not a string fails the run after a sound has been written.
+    const broken = [...files, { name: 'b.js', path: join(workspace, 'b.js'), text: null, findings: files[0].findings }];
+    await assert.rejects(writeReport({ folder, workspace, files: broken }), TypeError);
+    assert.deepEqual(readdirSync(folder).sort(), Object.keys(before).sort());
+    for (const [name, bytes] of Object.entries(before)) assert.ok(readFileSync(join(folder, name)).equals(bytes), name);
+    assert.deepEqual(readdirSync(dir).sort(), ['report', 'ws'], 'the staging folder is gone');
+
+    await writeReport({ folder, workspace, files: [] });
+    assert.deepEqual(readdirSync(folder), ['index.html'], 'the next run replaces the report');
+
+    writeFileSync(join(folder, 'notes.txt'), 'mine');
+    await assert.rejects(writeReport({ folder, workspace, files }), /is not empty and holds no earlier report/);
+    assert.deepEqual(readdirSync(folder).sort(), ['index.html', 'notes.txt'], 'a report folder holding other files is left alone');
+  });
+
+  test('ids are unique for look-alike names and for two findings at one line:column', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    for (const name of ['a b.js', 'a-b.js', 'a_b.js']) writeFileSync(join(workspace, name), "new Audio('x.mp3');\nzzfx(1, 0, 440, 0, .05);\n");
+    const files = await parsedFiles(t, workspace, ['a b.js', 'a-b.js', 'a_b.js']);
+    files[0].findings.push(...files[0].findings); // each place twice
+    const folder = join(dir, 'report');
+    await writeReport({ folder, workspace, files });
+    const html = readFileSync(join(folder, 'index.html'), 'utf8');
+    const ids = [...html.matchAll(/\sid="([^"]*)"/g)].map((m) => m[1]);
+    assert.equal(ids.length, new Set(ids).size, `duplicate ids in ${ids.join(' ')}`);
+    const sections = [...html.matchAll(/<section class="file" id="([^"]*)">\s*<h2><a href="([^"]*)"/g)].map((m) => [m[1], m[2]]);
+    const navs = [...html.matchAll(/<li><a href="#([^"]*)"><span>([^<]*)</g)].map((m) => [m[1], m[2].trim()]);
+    assert.equal(sections.length, 3);
+    for (const [anchor, name] of navs) {
+      const href = sections.find(([id]) => id === anchor)[1];
+      assert.equal(href, pathToFileURL(join(workspace, name)).href, `the entry of ${name} opens its own section`);
+    }
+    assert.equal(readdirSync(folder).filter((name) => name.endsWith('.wav')).length, 4, 'one WAV per rendered call');
+  });
+
+  test('past the audio budget a call is listed, not rendered; a huge call writes a small page', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    // Five calls of 0.4 s + 0.1 s release each; the budget holds two.
+    writeFileSync(join(workspace, 'a.js'), Array.from({ length: 5 }, (_, i) => `zzfx(1, 0, ${300 + i}, 0, .4);`).join('\n'));
+    writeFileSync(join(workspace, 'b.js'), `zzfx(...[1, 0, 330, , .05${', 0'.repeat(250_000)}]);\n`);
+    const files = await parsedFiles(t, workspace, ['a.js', 'b.js']);
+    const folder = join(dir, 'report');
+    const result = await writeReport({ folder, workspace, files, audioSeconds: 1.2 });
+    assert.deepEqual([result.rendered, result.unrendered], [2, 4]);
+    const html = readFileSync(join(folder, 'index.html'), 'utf8');
+    const text = pageText(html);
+    assert.equal(text.split("not rendered: the report's audio budget is spent").length - 1, 3);
+    assert.match(text, /not rendered: its argument range holds \d+ characters, more than the 16384 read for one sound/);
+    assert.ok(html.length < 100_000, `the page of a 1 MB call is ${html.length} bytes`);
+  });
 });
