@@ -151,8 +151,10 @@ class ServiceProcess {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       const entry = { id, method, resolve, reject, timer: undefined, cancelled: false, unhook: undefined };
-      const item = { body, id, typed: true, method, written: false, dropped: false, onWritten: onWritten && ((error) => { if (!error) onWritten(); }) };
-      entry.item = item;
+      const item = {
+        body, id, typed: true, method, written: false, dropped: false,
+        onWritten: onWritten && ((error) => { if (!error) onWritten(); }),
+      };
       if (timeoutMs !== undefined) {
         entry.timer = setTimeout(() => {
           item.dropped = true;
