@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { basename, dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { describe, human, sourceFile } from './describe.mjs';
+import { describe, human, sourceFile, sourceOf } from './describe.mjs';
 import { DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './lib/render.js';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';

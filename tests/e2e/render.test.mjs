@@ -9,7 +9,7 @@ import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { DEFAULT_SEED, renderZzfx } from '../../client/index.mjs';
+import { DEFAULT_SEED, renderZzfx } from '../../client/render.mjs';
 import { describe as describeFinding, sourceFile } from '../../client/describe.mjs';
 import { seededRandom, zzfxLength } from '../../client/lib/render.js';
 import { MAX_SOURCE } from '../../client/lib/zzfx-params.js';
@@ -290,7 +290,7 @@ describe('a finding that does not fit the text', () => {
 test('rendering never leaves Math.random swapped or an AudioContext global across a turn of the event loop', async () => {
   // A fresh process, so that zzfx is loaded by the render itself.
   const script = `
-    import { renderZzfx } from ${JSON.stringify(pathToFileURL('client/index.mjs').href)};
+    import { renderZzfx } from ${JSON.stringify(pathToFileURL('client/render.mjs').href)};
     const random = Math.random;
     const seen = [];
     const look = () => {
