@@ -53,8 +53,10 @@ pack "$stage/main"
 declare -A binaries
 for target in "${targets[@]}"; do
   dir=$(build_dir "$target")
-  # shellcheck disable=SC2046 # no arguments, or one without spaces
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release $(configure_args "$target") >&2
+  if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+    # shellcheck disable=SC2046 # no arguments, or one without spaces
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release $(configure_args "$target") >&2
+  fi
   cmake --build "$dir" -j "$(nproc)" --target tessaly-service >&2
 
   package="$stage/$target"
