@@ -89,7 +89,7 @@ function defaultLookupPaths() {
 
 /**
  * Copies the binary for a `vsce package --target` into `folder` (as
- * `tessaly-service`, `.exe` on Windows), executable, and returns its path. The
+ * `tessaly-service`, `.exe` on Windows), executable, and returns its absolute path. The
  * binary package is looked up from `paths` (default: the working folder, then
  * this package). npm installs only the running platform's package; for another
  * one, install it first with `npm install --no-save --os=<os> --cpu=<cpu>`.
@@ -105,7 +105,7 @@ function copyBinaryForTarget(target, folder, { paths = defaultLookupPaths() } = 
     throw new Error(`no binary for the target ${target}: ${found.binary} is missing`);
   }
   fs.mkdirSync(folder, { recursive: true });
-  const copy = path.join(folder, path.basename(found.binary));
+  const copy = path.resolve(folder, path.basename(found.binary));
   fs.copyFileSync(found.binary, copy);
   fs.chmodSync(copy, 0o755);
   return copy;
