@@ -39,7 +39,7 @@ export declare function platformOfVsceTarget(target: string): string | undefined
 
 /**
  * Copies the binary for a `vsce package --target` into `folder`, executable,
- * and returns the copy's path (`folder/tessaly-service`, `.exe` for win32
+ * and returns the copy's absolute path (`folder/tessaly-service`, `.exe` for win32
  * targets). The target's package is looked up from `paths` (default: the
  * working folder, then this package). npm installs only the running platform's
  * package; for another target install its package first
