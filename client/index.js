@@ -6,15 +6,20 @@
 // (render.js), the editor adapter in vscode.js, test seams in testing.js.
 
 const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js');
+const { SUPPORTED_PLATFORMS, copyBinaryForTarget, platformOfVsceTarget, resolveBinary } = require('./lib/binary.js');
 const { ResponseError, ServiceError } = require('./lib/errors.js');
 const { pathToUri, uriToPath } = require('./lib/uri.js');
 
 module.exports = {
   DEFAULT_BINARY,
   ResponseError,
+  SUPPORTED_PLATFORMS,
   ServiceError,
   TessalyClient,
+  copyBinaryForTarget,
   pathToUri,
+  platformOfVsceTarget,
+  resolveBinary,
   startService,
   uriToPath,
 };

@@ -6,9 +6,13 @@ import client from './index.js';
 export const {
   DEFAULT_BINARY,
   ResponseError,
+  SUPPORTED_PLATFORMS,
   ServiceError,
   TessalyClient,
+  copyBinaryForTarget,
   pathToUri,
+  platformOfVsceTarget,
+  resolveBinary,
   startService,
   uriToPath,
 } = client;
