@@ -7,12 +7,12 @@ import { join } from 'node:path';
 
 import * as vscode from 'vscode';
 
-import { ZZFX_PARAM_NAMES } from '../../client/index.js';
+import { ZZFX_PARAM_NAMES } from '../../client/render.js';
 import { FolderService, LANGUAGES } from './folder-service.mjs';
 import { KINDS, buildTree, findingAt } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
 import { openReport } from './report-view.mjs';
-import { toRange } from './service-adapter.mjs';
+import { toRange } from '../../client/vscode.js';
 import { SoundChecker, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
 import { PLAY_TITLE, hoverMarkdown, notPlayableTitle, statusText } from './texts.mjs';

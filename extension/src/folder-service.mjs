@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { ServiceError, TessalyClient, pathToUri, uriToPath } from '../../client/index.js';
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
-import { checkVersion, logOptions, superviseService } from './service-adapter.mjs';
+import { checkVersion, logOptions, superviseService } from '../../client/vscode.js';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;
@@ -296,14 +296,15 @@ export class FolderService {
    * parsed once the parse in flight for it, if any, has answered.
    */
   documentChanged(document) {
-    const path = document.uri.fsPath;
-    return this.live.submit(path, { document, version: document.version, text: document.getText() })
-      .then(({ result }) => result, () => undefined);
+    return this.live.submit(document.uri.fsPath, document).then(({ result }) => result, () => undefined);
   }
 
-  async parseLive(path, { version, text }) {
+  /** Parses the document's text as it is when the parse starts: texts typed while the last one ran are skipped. */
+  async parseLive(path, document) {
     const client = this.client;
     if (!client || this.state === 'stopped') return undefined;
+    const { version } = document;
+    const text = document.getText();
     if (Buffer.byteLength(text, 'utf8') > MAX_TEXT_BYTES) {
       if (!this.tooLarge.has(path)) this.channel.warn(`${path}: skipped: the document is above the service's 64 MiB limit`);
       this.tooLarge.add(path);

@@ -3,7 +3,7 @@
 // analysis; the answer depends only on the source text the renderer reads
 // (the argument list, and the variable's initializer), so that text is the key.
 
-import { ZzfxRenderError, renderZzfx } from '../../client/index.js';
+import { ZzfxRenderError, renderZzfx } from '../../client/render.js';
 import { lineStarts, textOfRange } from '../../client/lib/source-text.js';
 
 /** How many answers are remembered; the oldest goes first. */
