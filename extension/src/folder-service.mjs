@@ -58,6 +58,8 @@ export class FolderService {
     this.disposables = [];
     this.disposed = false;
     this.scanRun = undefined;
+    /** Aborts every request of this folder when it is removed or the extension stops. */
+    this.lifetime = new AbortController();
     /** Paths of open documents skipped as too large, so that each is logged once. */
     this.tooLarge = new Set();
     this.live = new NewestOnly((path, doc) => this.parseLive(path, doc));
@@ -204,10 +206,13 @@ export class FolderService {
     const work = async (progress, token) => {
       const client = this.client;
       if (!client || this.state === 'stopped') return;
+      const cancel = new AbortController();
+      token?.onCancellationRequested(() => cancel.abort());
+      const signal = AbortSignal.any([this.lifetime.signal, cancel.signal]);
       progress?.report({ message: 'listing JavaScript and TypeScript files' });
       let matches;
       try {
-        ({ matches } = await client.scan(this.settings()));
+        ({ matches } = await client.scan(this.settings(), { signal }));
       } catch (error) {
         this.reportRequestFailure('scan', error);
         return;
@@ -220,12 +225,12 @@ export class FolderService {
       this.channel.info(`"${this.name}": scanned ${matches.length} files, ${flagged.length} with audio code to parse`);
       let done = 0;
       for (const match of flagged) {
-        if (token?.isCancellationRequested || this.client !== client) break;
+        if (signal.aborted || this.client !== client) break;
         progress?.report({
           message: `parsing ${done + 1} of ${flagged.length} files with audio code`,
           increment: 100 / flagged.length,
         });
-        await this.parseFile(uriToPath(match.uri), match.uri);
+        await this.parseFile(uriToPath(match.uri), match.uri, signal);
         done++;
       }
     };
@@ -243,7 +248,7 @@ export class FolderService {
   }
 
   /** Parses a file from disk, or its open document's text when it is open. */
-  async parseFile(path, uri = pathToUri(path)) {
+  async parseFile(path, uri = pathToUri(path), signal = this.lifetime.signal) {
     const document = this.openDocument(path);
     if (document && LANGUAGES.has(document.languageId)) return this.documentChanged(document);
     let text;
@@ -268,7 +273,7 @@ export class FolderService {
     const client = this.client;
     if (!client) return undefined;
     try {
-      const { findings } = await client.parse({ uri, text });
+      const { findings } = await client.parse({ uri, text }, { signal });
       if (this.client === client && !this.openDocument(path)) {
         this.env.store.set(path, { folderKey: this.key, findings });
       }
@@ -313,7 +318,7 @@ export class FolderService {
     }
     this.tooLarge.delete(path);
     try {
-      const { findings } = await client.parse({ uri: pathToUri(path), text });
+      const { findings } = await client.parse({ uri: pathToUri(path), text }, { signal: this.lifetime.signal });
       if (this.client === client) this.env.store.set(path, { folderKey: this.key, findings, text, version, live: true });
       return findings;
     } catch (error) {
@@ -345,7 +350,8 @@ export class FolderService {
     }
     let matches;
     try {
-      ({ matches } = await this.client.scan({ ...this.settings(), candidates: touched.map((p) => pathToUri(p)) }));
+      ({ matches } = await this.client.scan({ ...this.settings(), candidates: touched.map((p) => pathToUri(p)) },
+        { signal: this.lifetime.signal }));
     } catch (error) {
       this.reportRequestFailure('scan of changed files', error);
       return;
@@ -369,7 +375,7 @@ export class FolderService {
         if (path) this.env.store.delete(path);
         return;
       }
-      // A crash or a restart: the supervisor restarts the service and the files are parsed again.
+      // Cancelled, or a crash or a restart: the supervisor restarts the service and the files are parsed again.
       this.channel.debug(`${what}: ${error.message}`);
       return;
     }
@@ -382,6 +388,7 @@ export class FolderService {
 
   async dispose() {
     this.disposed = true;
+    this.lifetime.abort();
     this.batcher.dispose();
     this.supervisor?.dispose();
     for (const d of this.disposables.splice(0)) d.dispose();

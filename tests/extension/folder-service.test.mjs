@@ -29,7 +29,21 @@ function fakeVscode(root) {
     window: {
       showErrorMessage: (m) => { shown.push(`error: ${m}`); return Promise.resolve(undefined); },
       showWarningMessage: (m) => { shown.push(`warning: ${m}`); return Promise.resolve(undefined); },
-      withProgress: (options, work) => { progress.push(options.title); return work({ report() {} }, { isCancellationRequested: false }); },
+      withProgress: (options, work) => {
+        progress.push(options.title);
+        const listeners = [];
+        const token = {
+          isCancellationRequested: false,
+          onCancellationRequested: (fn) => { listeners.push(fn); return { dispose() {} }; },
+        };
+        // The user presses Cancel when the progress first says it parses, if the test asks for that.
+        const report = ({ message }) => {
+          if (!vscode.cancelWhenParsing || !message?.startsWith('parsing') || token.isCancellationRequested) return;
+          token.isCancellationRequested = true;
+          for (const fn of listeners) fn();
+        };
+        return work({ report }, token);
+      },
     },
     workspace: {
       textDocuments: [],
@@ -87,6 +101,18 @@ describe('FolderService', () => {
     assert.ok(sfx, [...store.files.keys()].join(', '));
     assert.ok(sfx.findings.filter((f) => f.kind === 'zzfx.call').length >= 5);
     assert.deepEqual(vscode.shown, []);
+  });
+
+  test('cancelling the progress notification stops the parsing', async (t) => {
+    const { service, vscode, store } = await folderService(game);
+    t.after(() => service.dispose());
+    vscode.cancelWhenParsing = true;
+    await service.start();
+    const files = store.pathsOf(service.key).filter((p) => !store.get(p).live);
+    assert.ok(files.length <= 1, `parsed after cancel: ${files.join(', ')}`);
+    vscode.cancelWhenParsing = false;
+    await service.scanAll();
+    assert.ok(store.pathsOf(service.key).length >= 4, 'a rescan parses them all');
   });
 
   test('a file gone between the scan and the parse is one log line, and the service goes on', async (t) => {
