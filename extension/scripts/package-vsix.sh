@@ -33,20 +33,15 @@ cp "$here/package.json" "$here/README.md" "$here/.vscodeignore" "$stage/"
 cp "$here/dist/extension.js" "$stage/dist/"
 cp "$binary" "$stage/bin/$binary_name"
 chmod 755 "$stage/bin/$binary_name"
-# The bundle's third-party parts (vscode-jsonrpc, zzfx, wavefile) keep their licence comments inside it.
-cat > "$stage/LICENSE.txt" <<'TEXT'
-Tessaly: audio code. All rights reserved (UNLICENSED).
-The bundled service and extension carry third-party code under the MIT licence
-(vscode-jsonrpc, zzfx, wavefile) and the MIT/Apache-2.0 licences (tree-sitter,
-BLAKE3); their notices are kept in dist/extension.js.
-TEXT
+# The licence, and the notices of what the binary and the bundled client carry.
+cp "$repo/LICENSE" "$repo/THIRD_PARTY_NOTICES" "$stage/"
 
 version=$(node -p 'require(process.argv[1]).version' "$here/package.json")
 mkdir -p "$outdir"
 out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
 # vsce would run "npm list" to collect dependencies: the staged manifest has none, and --no-dependencies says so.
 (cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies --target "$target" \
-  --allow-missing-repository --skip-license --out "$out" >&2)
+  --allow-missing-repository --out "$out" >&2)
 
 # The package must hold the binary with its run bit and nothing from node_modules.
 python3 - "$out" "extension/bin/$binary_name" <<'PY' >&2

@@ -173,7 +173,7 @@ export function activate(context) {
   };
   const opened = (document) => {
     const service = serviceOf(document);
-    if (service?.owns(document) && service.state === 'ready') service.documentChanged(document);
+    if (service?.client && service.state !== 'stopped' && service.owns(document)) service.documentChanged(document);
   };
   context.subscriptions.push(
     vscode.workspace.onDidChangeWorkspaceFolders(({ added, removed }) => {

@@ -91,6 +91,8 @@ export class FolderService {
     if (!(await this.startService())) return;
     this.watch();
     await Promise.all([this.scanAll(), this.parseOpenDocuments()]);
+    // "starting" lasts until the first scan is done, so that "ready" means the findings are all there.
+    if (this.state === 'starting') this.setState('ready');
   }
 
   async startService() {
@@ -131,7 +133,6 @@ export class FolderService {
       // restart() writes the initialize before the process is running, so requests from here on follow it.
       if (newState === 'running' && this.state === 'restarting') this.restarted();
     }));
-    this.setState('ready');
     return true;
   }
 
@@ -145,10 +146,15 @@ export class FolderService {
     if (result?.degraded) this.env.degraded(this.name);
   }
 
+  /** The service runs again after a crash: "restarting" lasts until the open documents and the folder are parsed again. */
   restarted() {
-    this.setState('ready');
     this.channel.info(`the service for "${this.name}" is running again`);
-    Promise.all([this.parseOpenDocuments(), this.scanAll({ quiet: true })]).catch((e) => this.logFailure('rescan after restart', e));
+    const client = this.client;
+    Promise.all([this.parseOpenDocuments(), this.scanAll({ quiet: true })])
+      .catch((e) => this.logFailure('rescan after restart', e))
+      .finally(() => {
+        if (this.client === client && this.state === 'restarting') this.setState('ready');
+      });
   }
 
   gaveUp(exit) {
@@ -343,7 +349,7 @@ export class FolderService {
       if (!this.openDocument(path)) this.env.store.deleteTree(path);
     }
     const touched = [...created, ...changed].filter((p) => SOURCE_FILE.test(p) && !this.openDocument(p));
-    if (touched.length === 0 || !this.client || this.state !== 'ready') return;
+    if (touched.length === 0 || !this.client || this.state === 'stopped') return;
     if (touched.length > RESCAN_ABOVE) {
       await this.scanAll({ quiet: true });
       return;
