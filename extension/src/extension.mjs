@@ -9,7 +9,7 @@ import * as vscode from 'vscode';
 
 import { ZZFX_PARAM_NAMES } from '../../client/render.js';
 import { FolderService, LANGUAGES } from './folder-service.mjs';
-import { KINDS, buildTree, findingAt } from './findings-tree.mjs';
+import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
 import { openReport } from './report-view.mjs';
 import { toRange } from '../../client/vscode.js';
@@ -133,8 +133,15 @@ export function activate(context) {
     vscode.languages.registerHoverProvider(SELECTOR, hoverProvider),
   );
 
+  // The view is refreshed only when what it shows changed: a refresh drops the commands of the rows
+  // on screen, and a click that lands during one fails ("command not found").
+  let shownTree = '';
   changed.event(() => {
-    treeChanged.fire();
+    const tree = treeSignature(store.files);
+    if (tree !== shownTree) {
+      shownTree = tree;
+      treeChanged.fire();
+    }
     lensesChanged.fire();
     updateStatus();
   });

@@ -49,3 +49,17 @@ export function findingAt(findings, pos) {
   return best;
 }
 
+
+/**
+ * A text that changes whenever the view's rows would: the files and, for
+ * each finding, its id, kind and range. Equal texts need no refresh.
+ * @param {Map<string, { findings: object[] }>} files
+ */
+export function treeSignature(files) {
+  const parts = [];
+  for (const [path, entry] of files) {
+    const findings = entry.findings.map((f) => `${f.id}|${f.kind}|${f.range.start.line}:${f.range.start.character}-${f.range.end.line}:${f.range.end.character}`);
+    parts.push(`${path}\u0000${findings.join('\u0000')}`);
+  }
+  return parts.sort().join('\u0001');
+}

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { buildTree, findingAt } from '../../extension/src/findings-tree.mjs';
+import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
 import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, statusText } from '../../extension/src/texts.mjs';
 import { playPage } from '../../extension/src/play-panel.mjs';
 import { webviewReportPage } from '../../extension/src/report-view.mjs';
@@ -123,5 +123,25 @@ describe('webview pages', () => {
     assert.ok(page.includes('src="vscode-resource:/r/src-sfx.js-10-3.wav"'));
     assert.ok(page.includes('href="vscode-resource:/r/src-sfx.js-10-3.wav"'));
     assert.ok(page.includes('href="#file-x"'), 'anchors within the page stay');
+  });
+});
+
+describe('view refresh', () => {
+  test('the tree signature changes exactly when a row would', () => {
+    const base = () => new Map([
+      ['/w/a.js', { findings: [finding('zzfx.call', at(3, 2))] }],
+      ['/w/b.js', { findings: [finding('audio.file', at(1, 0))] }],
+    ]);
+    const same = base();
+    const reordered = new Map([...base()].reverse());
+    const moved = base();
+    moved.get('/w/a.js').findings = [{ ...finding('zzfx.call', at(4, 2)), id: 'zzfx.call@3:2' }];
+    const added = base();
+    added.set('/w/c.js', { findings: [] });
+    const swapped = new Map([['/w/a.js', base().get('/w/b.js')], ['/w/b.js', base().get('/w/a.js')]]);
+    const signature = treeSignature(base());
+    assert.equal(treeSignature(same), signature);
+    assert.equal(treeSignature(reordered), signature);
+    for (const [name, files] of Object.entries({ moved, added, swapped })) assert.notEqual(treeSignature(files), signature, name);
   });
 });
