@@ -66,13 +66,14 @@ async function folderService(root, options = {}) {
   const channel = fakeChannel();
   const store = new FindingsStore(() => {});
   const states = [];
+  const degraded = [];
   const service = new FolderService({
-    vscode, folder, binary: options.binary ?? binary, storageRoot: join(scratch, 'storage'), channel, store,
+    vscode, folder, binary: options.binary ?? binary, storageRoot: options.storageRoot ?? join(scratch, 'storage'), channel, store,
     settings: () => ({ include: '', exclude: '', maxFiles: 20000 }),
     stateChanged: () => states.push(service.state),
-    degraded: () => {},
+    degraded: (name) => degraded.push(name),
   });
-  return { service, vscode, channel, store, states };
+  return { service, vscode, channel, store, states, degraded };
 }
 
 function document(path, text, version = 1) {
@@ -159,6 +160,17 @@ describe('FolderService', () => {
       assert.match(vscode.shown[0], expected);
       await service.dispose();
     }
+  });
+
+  test('a cache that cannot live on disk is reported as degraded, and the findings still come', async (t) => {
+    const notAFolder = join(scratch, 'storage-file');
+    writeFileSync(notAFolder, 'a file where the storage folder should be');
+    const { service, store, degraded, channel } = await folderService(game, { storageRoot: notAFolder });
+    t.after(() => service.dispose());
+    await service.start();
+    assert.deepEqual(degraded, ['game']);
+    assert.ok(channel.lines.some((l) => l.startsWith('warn cannot create the cache folder')), channel.lines.join('\n'));
+    assert.ok(store.get(join(game, 'src', 'sfx.js')));
   });
 
   test('a killed service is restarted and the open documents are parsed again', async (t) => {
