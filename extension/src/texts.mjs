@@ -5,10 +5,12 @@ import { WAVE_HEIGHT, WAVE_WIDTH, waveformPath } from '../../client/waveform.mjs
 
 export const PLAY_TITLE = '▶ Play';
 
-/** The lens above a call that cannot be played: the renderer's reason, on one line. */
+/**
+ * The lens above a call that cannot be played: the renderer's reason as it
+ * gives it (it already cuts the expression it quotes), on one line.
+ */
 export function notPlayableTitle(reason) {
-  const line = String(reason).replace(/\s+/g, ' ').trim();
-  return `♪ not playable: ${line.length > 120 ? `${line.slice(0, 119)}…` : line}`;
+  return `♪ not playable: ${String(reason).replace(/[\r\n\u2028\u2029]+/g, ' ')}`;
 }
 
 /**
@@ -20,7 +22,7 @@ export function statusText({ states, count, degraded }) {
   if (states.includes('restarting')) return '♪ restarting…';
   if (states.includes('starting')) return '♪ starting…';
   if (states.length > 0 && states.every((s) => s === 'stopped')) return '♪ stopped';
-  return `♪ ${count} sounds${degraded ? ' (degraded cache)' : ''}`;
+  return `♪ ${count} ${count === 1 ? 'sound' : 'sounds'}${degraded ? ' (degraded cache)' : ''}`;
 }
 
 /**

@@ -56,8 +56,7 @@ describe('lens titles and status bar', () => {
     assert.equal(PLAY_TITLE, '▶ Play');
     assert.equal(notPlayableTitle('`x` at position 3 (frequency) is not a number literal'),
       '♪ not playable: `x` at position 3 (frequency) is not a number literal');
-    const long = notPlayableTitle(`a\nb ${'y'.repeat(500)}`);
-    assert.ok(long.startsWith('♪ not playable: a b y') && long.length < 160 && !long.includes('\n'));
+    assert.equal(notPlayableTitle('a\nb\r\nc'), '♪ not playable: a b c');
   });
 
   test('status text for each state of the folders', () => {
@@ -70,6 +69,7 @@ describe('lens titles and status bar', () => {
       [{ states: ['ready'], count: 12, degraded: false }, '♪ 12 sounds'],
       [{ states: ['ready'], count: 12, degraded: true }, '♪ 12 sounds (degraded cache)'],
       [{ states: [], count: 0, degraded: false }, '♪ 0 sounds'],
+      [{ states: ['ready'], count: 1, degraded: false }, '♪ 1 sound'],
     ];
     for (const [input, expected] of cases) assert.equal(statusText(input), expected, JSON.stringify(input));
   });
