@@ -97,21 +97,27 @@ export function activate(context) {
   const lensesChanged = new vscode.EventEmitter();
   const lensProvider = {
     onDidChangeCodeLenses: lensesChanged.event,
-    async provideCodeLenses(document) {
+    // Lenses come without a title; VS Code resolves those on screen, so a file with
+    // thousands of calls renders only the ones the user sees.
+    provideCodeLenses(document) {
       if (!vscode.workspace.getConfiguration('tessaly').get('codeLens.enabled', true)) return [];
       const path = document.uri.fsPath;
       const entry = store.get(path);
       if (!entry) return [];
       const text = entry.text ?? document.getText();
-      const calls = entry.findings.filter((f) => f.kind === 'zzfx.call');
-      const reasons = await checker.reasons(calls, text);
-      return calls.map((finding) => {
-        const reason = reasons.get(finding.id);
-        const range = toRange(vscode, { start: finding.range.start, end: finding.range.start });
-        return new vscode.CodeLens(range, reason === undefined
-          ? { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip: 'Play this ZzFX sound' }
-          : { title: notPlayableTitle(reason), command: '', tooltip: reason });
+      return entry.findings.filter((f) => f.kind === 'zzfx.call').map((finding) => {
+        const lens = new vscode.CodeLens(toRange(vscode, { start: finding.range.start, end: finding.range.start }));
+        lens.zzfx = { path, finding, text };
+        return lens;
       });
+    },
+    async resolveCodeLens(lens) {
+      const { path, finding, text } = lens.zzfx;
+      const reason = await checker.reason(finding, text);
+      lens.command = reason === undefined
+        ? { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip: 'Play this ZzFX sound' }
+        : { title: notPlayableTitle(reason), command: '', tooltip: reason };
+      return lens;
     },
   };
   const hoverProvider = {

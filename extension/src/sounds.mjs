@@ -1,5 +1,5 @@
 // ZzFX findings rendered in the extension host, with a small memory of which
-// calls can be played. Lenses ask for every call of a document on every
+// calls can be played. Lenses ask about the calls on screen after every
 // analysis; the answer depends only on the source text the renderer reads
 // (the argument list, and the variable's initializer), so that text is the key.
 
@@ -22,27 +22,28 @@ export class SoundChecker {
   constructor(logError = () => {}) {
     this.answers = new Map();
     this.logError = logError;
+    /** The line starts of the last text asked about: lenses of one document come one by one. */
+    this.lastText = undefined;
+    this.lastStarts = undefined;
   }
 
   /**
-   * Whether each "zzfx.call" finding of `text` can be played: a map from the
-   * finding's id to undefined (playable) or the renderer's reason.
+   * Undefined when the "zzfx.call" `finding` of `text` can be played, else the
+   * renderer's reason. The answer is remembered by the source text it depends on.
    */
-  async reasons(findings, text) {
-    const starts = lineStarts(text);
-    const out = new Map();
-    for (const finding of findings) {
-      if (finding.kind !== 'zzfx.call') continue;
-      const key = renderKey(finding, text, starts);
-      let answer = this.answers.get(key);
-      if (answer === undefined) {
-        answer = await this.check(finding, text);
-        this.answers.set(key, answer);
-        if (this.answers.size > REMEMBERED) this.answers.delete(this.answers.keys().next().value);
-      }
-      out.set(finding.id, answer.reason);
+  async reason(finding, text) {
+    if (text !== this.lastText) {
+      this.lastText = text;
+      this.lastStarts = lineStarts(text);
     }
-    return out;
+    const key = renderKey(finding, text, this.lastStarts);
+    let answer = this.answers.get(key);
+    if (answer === undefined) {
+      answer = await this.check(finding, text);
+      this.answers.set(key, answer);
+      if (this.answers.size > REMEMBERED) this.answers.delete(this.answers.keys().next().value);
+    }
+    return answer.reason;
   }
 
   async check(finding, text) {
