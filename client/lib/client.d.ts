@@ -54,7 +54,10 @@ export interface StartOptions {
   trace?: (line: string) => void;
   /** How many of the last stderr lines `stderrLines` keeps; default 200. */
   stderrTailLines?: number;
-  /** Time limit of every request, in milliseconds; default 60000; 0 turns it off. */
+  /**
+   * Time limit of every request, in milliseconds (default 60000; 0 turns it off), counted from the
+   * call or from the service's last answer to any request, whichever is later.
+   */
   requestTimeoutMs?: number;
 }
 
@@ -113,9 +116,10 @@ export declare class TessalyClient {
   request(method: string, params?: unknown, options?: RequestOptions): Promise<unknown>;
   /**
    * Sends "shutdown" after the requests already made and waits for the process
-   * to end, killing it timeoutMs (default 5000) after the shutdown request was
-   * written, or after timeoutMs without an answer before that. Every reply the
-   * service wrote before it ended has resolved its request by then.
+   * to end, killing it timeoutMs (default 5000) after the service reached the
+   * shutdown request (written, and every request before it answered), or after
+   * timeoutMs without an answer before that. Every reply the service wrote
+   * before it ended has resolved its request by then.
    */
   shutdown(options?: { timeoutMs?: number }): Promise<ExitInfo>;
   /** Stops the service as shutdown() does, for good; for `context.subscriptions`. */

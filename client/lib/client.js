@@ -162,10 +162,11 @@ class TessalyClient {
 
   /**
    * Asks the service to stop and waits for the process to end. Requests sent
-   * before are answered first; `timeoutMs` runs from the moment the shutdown
-   * request is written, and until then from the last answer, so a backlog is
-   * not cut short and a service that answers nothing is still killed. When it
-   * kills the process, the rejections of waiting requests name the timeout.
+   * before are answered first: `timeoutMs` runs from the moment the service
+   * reaches the shutdown request (it is written and every request before it
+   * is answered), and until then from the last answer, so a backlog is not cut
+   * short and a service that answers nothing is still killed. When it kills
+   * the process, the rejections of waiting requests name the timeout.
    */
   shutdown({ timeoutMs = DEFAULT_SHUTDOWN_TIMEOUT_MS } = {}) {
     const current = this.process;
@@ -186,15 +187,22 @@ class TessalyClient {
       clearTimeout(timer);
       timer = setTimeout(() => resolveKill(current.killAfterShutdownTimeout(timeoutMs)), timeoutMs);
     };
+    const shutdownId = current.nextId;
     let written = false;
-    // Until the request is written, each answer shows the service is still working through the backlog.
-    current.onAnswer = () => { if (!written) arm(); };
+    let reached = false;
+    // Each answer before the shutdown request's turn shows the service working through the backlog.
+    const progress = () => {
+      if (reached) return;
+      reached = written && current.unanswered[0] === shutdownId;
+      arm();
+    };
+    current.onAnswer = progress;
     arm();
     // The reply may never come if the service is gone; the exit decides.
     current.request('shutdown', undefined, {
       onWritten: () => {
         written = true;
-        arm();
+        progress();
       },
     }).catch(() => {});
     const exit = await Promise.race([current.exited, killed]);

@@ -1,8 +1,6 @@
 'use strict';
-// Events in the shape that VS Code and vscode-jsonrpc use: `event(listener)`
-// subscribes and returns a Disposable. vscode-jsonrpc's own Emitter needs its
-// Node runtime layer, which would pull Node modules through require() into an
-// ES module bundle, where require() does not exist.
+// Events in the shape that VS Code uses: `event(listener)` subscribes and
+// returns a Disposable. The client's own, so that it depends on no other package.
 
 class Emitter {
   constructor() {

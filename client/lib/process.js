@@ -66,6 +66,8 @@ class ServiceProcess {
     this.stderrLines = [];
     this.stderrPartial = '';
     this.nextId = 1;
+    /** When the service last answered (Date.now()); time limits count from it. */
+    this.lastAnswerAt = 0;
     this.spawned = false;
     this.exit = undefined;
     this.readError = undefined;
@@ -151,14 +153,25 @@ class ServiceProcess {
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
       const entry = { id, method, resolve, reject, timer: undefined, cancelled: false, unhook: undefined };
-      const item = { body, id, typed: true, method, written: false, dropped: false, onWritten: onWritten && ((error) => { if (!error) onWritten(); }) };
-      entry.item = item;
+      const item = {
+        body, id, typed: true, method, written: false, dropped: false,
+        onWritten: onWritten && ((error) => { if (!error) onWritten(); }),
+      };
       if (timeoutMs !== undefined) {
-        entry.timer = setTimeout(() => {
+        const calledAt = Date.now();
+        // The limit runs from the call or from the service's last answer, whichever is later:
+        // a backlog the service is working through does not use up the time of the requests behind it.
+        const expire = () => {
+          const left = Math.max(calledAt, this.lastAnswerAt) + timeoutMs - Date.now();
+          if (left > 0) {
+            entry.timer = setTimeout(expire, left);
+            return;
+          }
           item.dropped = true;
           this.settle(entry, () => reject(new ServiceError('timeout',
             `${method}: no reply within ${timeoutMs} ms; the request was abandoned and the service goes on`, { method })));
-        }, timeoutMs);
+        };
+        entry.timer = setTimeout(expire, timeoutMs);
       }
       if (signal) {
         const onAbort = () => {
@@ -284,11 +297,12 @@ class ServiceProcess {
       return;
     }
     if (message === null || typeof message !== 'object' || 'method' in message) return;
-    this.onAnswer?.();
+    this.lastAnswerAt = Date.now();
     let { id } = message;
     if (id === null) {
       // The service answers strictly in order, so an answer without an id is the oldest one's.
       if (this.unanswered.length === 0) {
+        this.onAnswer?.();
         this.keepRawReply(message);
         return;
       }
@@ -297,6 +311,7 @@ class ServiceProcess {
       const at = this.unanswered.indexOf(id);
       if (at >= 0) this.unanswered.splice(at, 1);
     }
+    this.onAnswer?.();
     if (typeof id === 'string' && id.startsWith(RAW_ID_PREFIX)) {
       this.keepRawReply(message);
       const waiter = this.rawWaiters.get(id);

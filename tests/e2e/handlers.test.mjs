@@ -1,5 +1,5 @@
 // The working methods end to end: the real binary over pipes, driven through
-// the Node client on vscode-jsonrpc. Whether an answer came from the cache is
+// the Node client. Whether an answer came from the cache is
 // proved by tampering with the stored finding through the sqlite3 CLI: only a
 // cache hit can return the tampered params.
 

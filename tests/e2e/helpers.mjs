@@ -12,9 +12,13 @@ import { startService } from '../../client/index.mjs';
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? 'build/tessaly-service');
 export const CACHE_FILE = 'tessaly-cache.sqlite';
 
-/** Starts the service for one test; it is killed when the test ends, if still running. */
+/**
+ * Starts the service for one test; it is killed when the test ends, if still running.
+ * These tests measure the service, so the client's default time limit is off: under
+ * the sanitizers a large document can take longer than it.
+ */
 export function start(t, options = {}) {
-  const service = startService({ binary: SERVICE_BIN, ...options });
+  const service = startService({ binary: SERVICE_BIN, requestTimeoutMs: 0, ...options });
   t.after(() => service.kill());
   return service;
 }

@@ -91,6 +91,7 @@ describe('the adapter', () => {
     const service = client.startService();
     t.after(() => service.kill());
     await service.initialize({ workspaceRoot: client.pathToUri(workspace), storageUri: join(workspace, '.cache') });
+    assert.equal(adapter.checkVersion(service.initializeResult), undefined);
     let now = 0;
     const events = [];
     const supervisor = adapter.superviseService(service, {

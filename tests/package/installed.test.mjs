@@ -181,6 +181,35 @@ describe('installed with npm', () => {
     assert.equal(grep.status, 1, `files that load vscode-jsonrpc or vscode:\n${grep.stdout}${grep.stderr}`);
   });
 
+  test('the package is MIT-licensed and carries the notices of every component it ships', () => {
+    const repo = join(import.meta.dirname, '../..');
+    for (const file of ['LICENSE', 'THIRD_PARTY_NOTICES']) {
+      assert.equal(readFileSync(installedFile(consumer, file), 'utf8'), readFileSync(join(repo, file), 'utf8'), file);
+    }
+    assert.match(readFileSync(join(repo, 'LICENSE'), 'utf8'), /^MIT License\n/);
+    for (const manifest of ['package.json', 'client/package.json']) {
+      assert.equal(JSON.parse(readFileSync(join(repo, manifest), 'utf8')).license, 'MIT', manifest);
+    }
+    // The notices are those the script writes from today's node_modules.
+    runOk(repo, 'bash', ['scripts/third-party-notices.sh', '--check']);
+    const notices = readFileSync(installedFile(consumer, 'THIRD_PARTY_NOTICES'), 'utf8');
+    const lock = JSON.parse(readFileSync(join(repo, 'package-lock.json'), 'utf8')).packages;
+    const components = [
+      ['tree-sitter (runtime)', lock['node_modules/tree-sitter-runtime'].version],
+      ['tree-sitter-typescript', lock['node_modules/tree-sitter-typescript'].version],
+      ['BLAKE3', lock['node_modules/@c4312/blake3-native'].version],
+      ['SQLite', null], ['GCC runtime libraries', null],
+      // Every runtime dependency of the client package.
+      ...Object.keys(JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8')).dependencies)
+        .map((name) => [name, lock[`node_modules/${name}`].version]),
+    ];
+    for (const [name, version] of components) {
+      const heading = notices.split('\n').find((line) => line.startsWith(name));
+      assert.ok(heading, `${name} is not in THIRD_PARTY_NOTICES`);
+      if (version) assert.ok(heading.includes(version), `${heading}: not version ${version}`);
+    }
+  });
+
   for (const script of ['session.mjs', 'session.cjs']) {
     test(`${script} runs every method on the bundled binary, from any working folder`, () => {
       const out = runOk(consumer, process.execPath, [join(consumer, script), workspace], { cwd: '/' });

@@ -41,8 +41,12 @@ function script(body) {
   return file;
 }
 
-/** Starts the bundled service with a wire trace, killed when the test ends; initialized on an empty folder. */
-async function started(t, options = {}) {
+/**
+ * Starts the bundled service with a wire trace, killed when the test ends;
+ * initialized on an empty folder, with its cache on disk, or in memory when
+ * `storageUri` names a folder that cannot be made.
+ */
+async function started(t, { storageUri, ...options } = {}) {
   const sent = [];
   // Long messages are cut in the trace: of those, the method and URI are kept.
   const message = (json) => (json.length < 9000 ? JSON.parse(json)
@@ -57,7 +61,8 @@ async function started(t, options = {}) {
   });
   const workspace = join(scratch, `w${files++}`);
   mkdirSync(workspace);
-  await service.initialize({ workspaceRoot: client.pathToUri(workspace), storageUri: join(workspace, '.cache') }, { timeoutMs: 0 });
+  await service.initialize({ workspaceRoot: client.pathToUri(workspace), storageUri: storageUri ?? join(workspace, '.cache') },
+    { timeoutMs: 0 });
   return { service, sent, parsesSent: () => sent.filter((m) => m.method === 'document/parse') };
 }
 
@@ -85,6 +90,8 @@ function assertCancelled(error, method, when) {
   assert.equal(error.code, 'cancelled');
   assert.equal(error.message, `${method}: cancelled ${when}`);
 }
+
+const uris = Array.from({ length: 1000 }, (_, i) => `file:///w/backlog-${i}.js`);
 
 /** A text large enough to fill the service's input pipe and the client's stream buffer. */
 const PIPE_FILLER = `/*${'x'.repeat(4 * 1024 * 1024)}*/\n${SOUND}`;
@@ -181,6 +188,15 @@ describe('time limits', () => {
     assert.equal((await unlimited).findings[0].range.start.line, 1);
   });
 
+  test('a backlog the service works through does not use up the time of the requests behind it', async (t) => {
+    const { service } = await started(t, { storageUri: '/dev/null/cache', requestTimeoutMs: 2000 });
+    const text = SOUND.repeat(20);
+    // Several seconds of work in all, each answer well within the limit.
+    const parses = uris.map((uri) => service.parse({ uri, text }));
+    const outcomes = await Promise.allSettled(parses);
+    assert.deepEqual(outcomes.filter((o) => o.status === 'rejected').map((o) => o.reason.message), []);
+  });
+
   test('rawReplies keeps the newest 100', async (t) => {
     const { service } = await started(t);
     const ids = [];
@@ -195,15 +211,17 @@ describe('time limits', () => {
 });
 
 describe('shutdown behind a backlog', () => {
-  const uris = Array.from({ length: 1000 }, (_, i) => `file:///w/backlog-${i}.js`);
 
-  test('1,000 queued parses all resolve before the service stops', async (t) => {
-    const { service } = await started(t);
-    const parses = uris.map((uri) => service.parse({ uri, text: SOUND }));
-    const exit = await service.shutdown();
+  test('1,000 queued parses all resolve before the service stops, however long they take', async (t) => {
+    // In memory, the cache writes no file per parse; 20 sounds a text keep the service busy for
+    // seconds in all, far beyond the shutdown timeout, which counts only once the service reaches it.
+    const { service } = await started(t, { storageUri: '/dev/null/cache' });
+    const text = SOUND.repeat(20);
+    const parses = uris.map((uri) => service.parse({ uri, text }));
+    const exit = await service.shutdown({ timeoutMs: 2000 });
     const outcomes = await Promise.allSettled(parses);
     assert.deepEqual(outcomes.filter((o) => o.status === 'rejected').map((o) => o.reason.message), []);
-    assert.ok(outcomes.every((o) => o.value.findings.length === 1));
+    assert.ok(outcomes.every((o) => o.value.findings.length === 20));
     assert.deepEqual(exit, { code: 0, signal: null });
   });
 
