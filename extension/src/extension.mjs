@@ -20,6 +20,9 @@ import { PLAY_TITLE, hoverMarkdown, notPlayableTitle, statusText } from './texts
 /** Set by activate: shuts every service down. */
 let stopServices;
 
+/** The files the service analyses; a folder holding none is not scanned until one opens. */
+const SOURCE_GLOB = '**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}';
+
 const SELECTOR = [...LANGUAGES].map((language) => ({ language, scheme: 'file' }));
 
 /** The service executable inside the extension. */
@@ -153,6 +156,10 @@ export function activate(context) {
   });
 
   // --- services -------------------------------------------------------------
+  const startFolder = (service) => {
+    if (service.started || !services.has(service.key)) return;
+    service.start().catch((e) => channel.error(`starting "${service.name}" failed: ${e?.stack ?? e}`));
+  };
   const addFolder = (folder) => {
     const service = new FolderService({
       vscode, folder, binary: binaryPath(context), storageRoot, channel, store, settings,
@@ -168,7 +175,11 @@ export function activate(context) {
     });
     services.set(folder.uri.toString(), service);
     updateStatus();
-    service.start().catch((e) => channel.error(`starting "${folder.name}" failed: ${e?.stack ?? e}`));
+    // A folder without JavaScript or TypeScript gets no service until such a document opens.
+    vscode.workspace.findFiles(new vscode.RelativePattern(folder, SOURCE_GLOB), '**/node_modules/**', 1).then(
+      (found) => { if (found.length > 0) startFolder(service); },
+      (error) => { channel.warn(`"${folder.name}": the search for source files failed (${error.message}); starting anyway`); startFolder(service); },
+    );
   };
   const removeFolder = (folder) => {
     const key = folder.uri.toString();
@@ -186,7 +197,9 @@ export function activate(context) {
   };
   const opened = (document) => {
     const service = serviceOf(document);
-    if (service?.client && service.state !== 'stopped' && service.owns(document)) service.documentChanged(document);
+    if (!service?.owns(document)) return;
+    if (!service.started) startFolder(service);
+    else if (service.client && service.state !== 'stopped') service.documentChanged(document);
   };
   context.subscriptions.push(
     vscode.workspace.onDidChangeWorkspaceFolders(({ added, removed }) => {

@@ -52,7 +52,9 @@ export class FolderService {
     this.folder = env.folder;
     this.root = env.folder.uri.fsPath;
     this.key = env.folder.uri.toString();
-    this.state = 'starting';
+    /** "idle" until start(); then "starting", "ready", "restarting" or "stopped". */
+    this.state = 'idle';
+    this.started = false;
     this.client = undefined;
     this.supervisor = undefined;
     this.disposables = [];
@@ -77,6 +79,7 @@ export class FolderService {
 
   /** Starts the service, scans the folder and parses the open documents. */
   async start() {
+    this.started = true;
     const { vscode, channel } = this.env;
     try {
       await readdir(this.root);
