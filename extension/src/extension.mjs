@@ -176,8 +176,13 @@ export function activate(context) {
     services.set(folder.uri.toString(), service);
     updateStatus();
     // A folder without JavaScript or TypeScript gets no service until such a document opens.
+    // While the search runs the folder shows as starting; with nothing found it goes back to idle.
+    service.setState('starting');
     vscode.workspace.findFiles(new vscode.RelativePattern(folder, SOURCE_GLOB), '**/node_modules/**', 1).then(
-      (found) => { if (found.length > 0) startFolder(service); },
+      (found) => {
+        if (found.length > 0) startFolder(service);
+        else if (!service.started) service.setState('idle');
+      },
       (error) => { channel.warn(`"${folder.name}": the search for source files failed (${error.message}); starting anyway`); startFolder(service); },
     );
   };
