@@ -13,7 +13,7 @@ import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs'
 import { PlayPanel } from './play-panel.mjs';
 import { openReport } from './report-view.mjs';
 import { toRange } from '../../client/vscode.js';
-import { SoundChecker, render } from './sounds.mjs';
+import { SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
 import { PLAY_TITLE, hoverMarkdown, notPlayableTitle, statusText } from './texts.mjs';
 
@@ -142,16 +142,22 @@ export function activate(context) {
     vscode.languages.registerHoverProvider(SELECTOR, hoverProvider),
   );
 
-  // The view is refreshed only when what it shows changed: a refresh drops the commands of the rows
-  // on screen, and a click that lands during one fails ("command not found").
+  // The view and the lenses are refreshed only when what they show changed: a refresh drops the
+  // commands of the rows and lenses on screen, and a click that lands during one fails
+  // ("command not found").
   let shownTree = '';
+  let shownLenses = '';
   changed.event(() => {
     const tree = treeSignature(store.files);
     if (tree !== shownTree) {
       shownTree = tree;
       treeChanged.fire();
     }
-    lensesChanged.fire();
+    const lenses = lensSignature(store.files);
+    if (lenses !== shownLenses) {
+      shownLenses = lenses;
+      lensesChanged.fire();
+    }
     updateStatus();
   });
 

@@ -65,3 +65,20 @@ export async function render(finding, text) {
     return { reason: error?.message ?? String(error) };
   }
 }
+
+/**
+ * A text that changes whenever a lens would: each file's ZzFX calls, their
+ * ranges and, where the file's text is kept, the source the renderer reads.
+ * @param {Map<string, { findings: object[], text?: string }>} files
+ */
+export function lensSignature(files) {
+  const parts = [];
+  for (const [path, entry] of files) {
+    const calls = entry.findings.filter((f) => f.kind === 'zzfx.call');
+    if (calls.length === 0) continue;
+    const starts = entry.text === undefined ? undefined : lineStarts(entry.text);
+    const keys = calls.map((f) => `${f.id}|${f.range.start.line}:${f.range.start.character}|${starts ? renderKey(f, entry.text, starts) : ''}`);
+    parts.push(`${path}\u0000${keys.join('\u0000')}`);
+  }
+  return parts.sort().join('\u0001');
+}

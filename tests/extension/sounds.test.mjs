@@ -40,3 +40,14 @@ test('the key holds the argument text and the variable\'s initializer', () => {
   assert.equal(renderKey(finding, source), '...s\u0000s\u0000[1, 0, 440]');
   assert.notEqual(renderKey(finding, source.replace('440', '220')), renderKey(finding, source));
 });
+
+test('the lens signature follows the calls and the source they render from, nothing else', async () => {
+  const { lensSignature } = await import('../../extension/src/sounds.mjs');
+  const files = (t, findings = [call(0), call(1)]) => new Map([['/w/a.js', { text: t, findings }]]);
+  const signature = lensSignature(files(text));
+  assert.equal(lensSignature(files(`${text}// a comment\n`)), signature, 'an edit elsewhere changes no lens');
+  assert.notEqual(lensSignature(files(text.replace('zzfx(x', 'zzfx(y'))), signature, 'a changed argument changes its reason');
+  assert.notEqual(lensSignature(files(text, [call(0)])), signature, 'a call gone');
+  const audio = { ...call(2), kind: 'audio.file' };
+  assert.equal(lensSignature(files(text, [call(0), call(1), audio])), signature, 'other kinds have no lens');
+});
