@@ -68,7 +68,8 @@ export async function render(finding, text) {
 
 /**
  * A text that changes whenever a lens would: each file's ZzFX calls, their
- * ranges and, where the file's text is kept, the source the renderer reads.
+ * ranges and, where the file's text is kept, the source the renderer reads;
+ * and every analysis of a document being edited.
  * @param {Map<string, { findings: object[], text?: string }>} files
  */
 export function lensSignature(files) {
@@ -78,7 +79,10 @@ export function lensSignature(files) {
     if (calls.length === 0) continue;
     const starts = entry.text === undefined ? undefined : lineStarts(entry.text);
     const keys = calls.map((f) => `${f.id}|${f.range.start.line}:${f.range.start.character}|${starts ? renderKey(f, entry.text, starts) : ''}`);
-    parts.push(`${path}\u0000${keys.join('\u0000')}`);
+    // An edited document (version above 1) refreshes on every analysis, so that VS Code, which
+    // drops lens answers for texts that changed meanwhile, always gets a last one.
+    const edited = entry.version > 1 ? entry.version : '';
+    parts.push(`${path}\u0000${edited}\u0000${keys.join('\u0000')}`);
   }
   return parts.sort().join('\u0001');
 }

@@ -50,4 +50,7 @@ test('the lens signature follows the calls and the source they render from, noth
   assert.notEqual(lensSignature(files(text, [call(0)])), signature, 'a call gone');
   const audio = { ...call(2), kind: 'audio.file' };
   assert.equal(lensSignature(files(text, [call(0), call(1), audio])), signature, 'other kinds have no lens');
+  const opened = (version) => new Map([['/w/a.js', { text, version, findings: [call(0), call(1)] }]]);
+  assert.equal(lensSignature(opened(1)), signature, 'a document just opened reads as the file did');
+  assert.notEqual(lensSignature(opened(2)), lensSignature(opened(3)), 'each analysis of an edited document');
 });
