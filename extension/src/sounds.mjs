@@ -1,0 +1,88 @@
+// ZzFX findings rendered in the extension host, with a small memory of which
+// calls can be played. Lenses ask about the calls on screen after every
+// analysis; the answer depends only on the source text the renderer reads
+// (the argument list, and the variable's initializer), so that text is the key.
+
+import { ZzfxRenderError, renderZzfx } from '../../client/render.js';
+import { lineStarts, textOfRange } from '../../client/lib/source-text.js';
+
+/** How many answers are remembered; the oldest goes first. */
+const REMEMBERED = 2000;
+
+/** The source text that decides how `finding` renders. */
+export function renderKey(finding, text, starts) {
+  const p = finding.payload ?? {};
+  const args = p.argRange ? textOfRange(text, p.argRange, starts) : '';
+  const definition = p.varRef?.defRange ? textOfRange(text, p.varRef.defRange, starts) : '';
+  return `${args}\u0000${p.varRef?.name ?? ''}\u0000${definition}`;
+}
+
+export class SoundChecker {
+  /** @param {(message: string) => void} [logError] told of a renderer failure that is not a ZzfxRenderError */
+  constructor(logError = () => {}) {
+    this.answers = new Map();
+    this.logError = logError;
+    /** The line starts of the last text asked about: lenses of one document come one by one. */
+    this.lastText = undefined;
+    this.lastStarts = undefined;
+  }
+
+  /**
+   * Undefined when the "zzfx.call" `finding` of `text` can be played, else the
+   * renderer's reason. The answer is remembered by the source text it depends on.
+   */
+  async reason(finding, text) {
+    if (text !== this.lastText) {
+      this.lastText = text;
+      this.lastStarts = lineStarts(text);
+    }
+    const key = renderKey(finding, text, this.lastStarts);
+    let answer = this.answers.get(key);
+    if (answer === undefined) {
+      answer = await this.check(finding, text);
+      this.answers.set(key, answer);
+      if (this.answers.size > REMEMBERED) this.answers.delete(this.answers.keys().next().value);
+    }
+    return answer.reason;
+  }
+
+  async check(finding, text) {
+    try {
+      await renderZzfx(finding, text);
+      return { reason: undefined };
+    } catch (error) {
+      if (!(error instanceof ZzfxRenderError)) this.logError(`rendering failed: ${error?.stack ?? error}`);
+      return { reason: error?.message ?? String(error) };
+    }
+  }
+}
+
+/** Renders `finding` of `text`: the sound, or the reason it cannot be played. */
+export async function render(finding, text) {
+  try {
+    return { sound: await renderZzfx(finding, text) };
+  } catch (error) {
+    return { reason: error?.message ?? String(error) };
+  }
+}
+
+/**
+ * A text that changes whenever a lens would: each file's ZzFX calls, their
+ * ranges and, where the file's text is kept, the source the renderer reads;
+ * and every analysis of a document being edited.
+ * @param {Map<string, { findings: object[], text?: string }>} files
+ */
+export function lensSignature(files) {
+  const parts = [];
+  for (const [path, entry] of files) {
+    const calls = entry.findings.filter((f) => f.kind === 'zzfx.call');
+    if (calls.length === 0) continue;
+    const starts = entry.text === undefined ? undefined : lineStarts(entry.text);
+    const keys = calls.map((f) => `${f.id}|${f.range.start.line}:${f.range.start.character}|${starts ? renderKey(f, entry.text, starts) : ''}`);
+    // An edited document (version above 1) refreshes on every analysis, so that VS Code, which
+    // drops lens answers for texts that changed meanwhile, always gets a last one.
+    const edited = entry.version > 1 ? entry.version : '';
+    parts.push(`${path}\u0000${edited}\u0000${keys.join('\u0000')}`);
+  }
+  return parts.sort().join('\u0001');
+}
