@@ -8,3 +8,4 @@ export * from './lib/uri.js';
 export {
   DEFAULT_SEED, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx,
 } from './lib/render.js';
+export { RenderedSong, ZzfxmSong, renderZzfxm } from './lib/render-song.js';

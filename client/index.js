@@ -8,6 +8,7 @@ const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js
 const { ResponseError, ServiceError } = require('./lib/errors.js');
 const { pathToUri, uriToPath } = require('./lib/uri.js');
 const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx } = require('./lib/render.js');
+const { renderZzfxm } = require('./lib/render-song.js');
 
 module.exports = {
   DEFAULT_BINARY,
@@ -20,6 +21,7 @@ module.exports = {
   pathToUri,
   readZzfxParams,
   renderZzfx,
+  renderZzfxm,
   startService,
   uriToPath,
 };

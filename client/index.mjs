@@ -14,6 +14,7 @@ export const {
   pathToUri,
   readZzfxParams,
   renderZzfx,
+  renderZzfxm,
   startService,
   uriToPath,
 } = client;

@@ -237,7 +237,10 @@ function readZzfxParams(finding, text) {
 }
 
 module.exports = {
+  IDENTIFIER,
+  NUMBER,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
+  literalValue,
   readZzfxParams,
 };

@@ -132,7 +132,7 @@ describe('installed with npm', () => {
     assert.equal(statSync(binary).mode & 0o111, 0o111);
     assert.deepEqual([...readFileSync(binary).subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]); // ELF
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
-    assert.deepEqual(Object.keys(manifest.dependencies), ['vscode-jsonrpc', 'wavefile', 'zzfx']);
+    assert.deepEqual(Object.keys(manifest.dependencies), ['littlejsengine', 'vscode-jsonrpc', 'wavefile', 'zzfx']);
     assert.deepEqual(manifest.exports['.'], {
       import: { types: './index.d.mts', default: './index.mjs' },
       require: { types: './index.d.ts', default: './index.js' },
