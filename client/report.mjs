@@ -1,4 +1,4 @@
-// Writes a findings report into a folder: one WAV file per ZzFX call that can
+// Writes a findings report into a folder: one WAV file per ZzFX call or ZzFXM song that can
 // be rendered, and an index.html that lists every finding by file, plays the
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
@@ -9,13 +9,12 @@ import { basename, dirname, isAbsolute, join, relative, resolve } from 'node:pat
 import { pathToFileURL } from 'node:url';
 
 import { describe, human, sourceFile, sourceOf } from './describe.mjs';
-import { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './index.mjs';
+import { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm } from './index.mjs';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 
 const require = createRequire(import.meta.url);
 
-const SONG_REASON = 'ZzFXM songs need the ZzFXM renderer, which is not published as a maintained npm package.';
 const TONE_NOTE = 'Shown, not played: playing it takes Tone.js in a browser.';
 const WAD_NOTE = 'Shown, not played: playing it takes Wad in a browser.';
 
@@ -61,6 +60,14 @@ function workspaceFile(workspace, sourcePath, written) {
   return null;
 }
 
+/** `<anchor>.wav`, or `<anchor>-2.wav` and on when that name is taken; the name is then taken. */
+function uniqueName(usedNames, anchor) {
+  let name = `${anchor}.wav`;
+  for (let n = 2; usedNames.has(name); n++) name = `${anchor}-${n}.wav`;
+  usedNames.add(name);
+  return name;
+}
+
 function variableSetting(source, varRef) {
   if (!varRef?.defRange) return [];
   return [{ label: varRef.name, code: code(sourceOf(source, varRef.defRange)) }];
@@ -104,9 +111,7 @@ export async function writeReport({ folder, workspace, files, version = '', seed
         case 'zzfx.call': {
           try {
             const sound = await renderZzfx(finding, file.text, { seed });
-            let name = `${entry.anchor}.wav`;
-            for (let n = 2; usedNames.has(name); n++) name = `${entry.anchor}-${n}.wav`;
-            usedNames.add(name);
+            const name = uniqueName(usedNames, entry.anchor);
             writeFileSync(join(folder, name), sound.wav);
             entry.sound = {
               file: name,
@@ -123,9 +128,22 @@ export async function writeReport({ folder, workspace, files, version = '', seed
           }
           break;
         }
-        case 'zzfxm.song':
-          entry.reason = SONG_REASON;
+        case 'zzfxm.song': {
+          try {
+            const song = await renderZzfxm(finding, file.text, { seed });
+            const [left, right] = song.channels;
+            const name = uniqueName(usedNames, entry.anchor);
+            writeFileSync(join(folder, name), song.wav);
+            const mix = left.map((value, i) => (value + right[i]) / 2);
+            entry.sound = { file: name, seconds: left.length / song.sampleRate, params: [], names: [], ...waveformPath(mix) };
+            rendered++;
+          } catch (error) {
+            if (!(error instanceof ZzfxRenderError)) throw error;
+            entry.reason = error.message;
+            unrendered++;
+          }
           break;
+        }
         case 'audio.file': {
           const found = workspaceFile(workspace, file.path, p.path);
           if (found) entry.link = { href: pathToFileURL(found).href, text: relative(workspace, found) };
@@ -152,6 +170,7 @@ export async function writeReport({ folder, workspace, files, version = '', seed
   }
 
   const zzfxVersion = require('zzfx/package.json').version;
+  const littlejsVersion = require('littlejsengine/package.json').version;
   const page = reportPage({
     title: basename(workspace),
     workspace,
@@ -159,7 +178,7 @@ export async function writeReport({ folder, workspace, files, version = '', seed
     kinds: [...kinds].filter(([, count]) => count > 0),
     rendered,
     unrendered,
-    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz. Tone.js and Wad synths are shown, not played.`,
+    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz; ZzFXM songs with the ZzFXM renderer of littlejsengine ${littlejsVersion} as stereo ones. Tone.js and Wad synths are shown, not played.`,
     files: pageFiles,
   });
   const index = join(folder, 'index.html');

@@ -31,8 +31,10 @@ for name in "${targets[@]}"; do
   "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 "${limits[@]}" "${extra[@]}" \
     -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-' \
-    "build-fuzz/logs/$name.log" || true
+  # The sanitizers' and libFuzzer's own reports, not the lines of the dictionary that
+  # libFuzzer recommends at the end ("ERROR" # Uses: 12), which merely quote input text.
+  grep -v -E '^".*" # Uses: [0-9]+$' "build-fuzz/logs/$name.log" |
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+== ?ERROR|^SUMMARY|runtime error:|Test unit written to' || true
   if ((status != 0)); then
     echo "fuzz: $name failed (status $status), log: build-fuzz/logs/$name.log"
     exit 1
@@ -42,4 +44,7 @@ for name in "${targets[@]}"; do
     echo "fuzz: $name executed no units, log: build-fuzz/logs/$name.log"
     exit 1
   fi
+  # scripts/test-summary.mjs collects these lines.
+  echo "fuzz: $name: $units units in ${seconds}s"
+
 done

@@ -201,7 +201,10 @@ function scalarValue(ctx, cur, token, where) {
     if (literal.error) refuse(ctx, cur, first, where(), literal.error);
     return negative ? -literal.value : literal.value;
   }
-  if (token?.type === 'name' && token === first) {
+  // A name stands for its declaration's value only on its own: `note(3)` and `a.b` are not read.
+  const after = token?.type === 'name' ? cur.peek() : null;
+  const alone = !after || (after.type === 'punct' && ',])};'.includes(after.text)) || after.text === 'as';
+  if (token?.type === 'name' && token === first && alone) {
     if (token.text === 'undefined') return undefined;
     const path = where();
     const use = (message) => refuse(ctx, cur, token, path, message);

@@ -90,13 +90,19 @@ const RENDERED = [
     text: [
       'const bass = [2, 0, 80, , .05, .2, 2] as const;',
       'const song = [[bass, [.4, 0, 600, /* short */ .01, , .1]], [',
-      '  [[0, -.5, 1, 5, 8], [1, +.5, 13, , 20, 25, 13, 8, 1]],',
+      '  [[0, -.5, 1, 5, 8, , 3], [1, +.5, 13, , 20]],',
       '  [[1, 0, 20, - -8, 3]],',
       '], [0, 1, 0], 90] as const;',
       'zzfxM(...song);',
     ].join('\n'),
     song: [[[2, 0, 80, , .05, .2, 2], [.4, 0, 600, .01, , .1]],
-      [[[0, -.5, 1, 5, 8], [1, .5, 13, , 20, 25, 13, 8, 1]], [[1, 0, 20, 8, 3]]], [0, 1, 0], 90],
+      [[[0, -.5, 1, 5, 8, , 3], [1, .5, 13, , 20]], [[1, 0, 20, 8, 3]]], [0, 1, 0], 90],
+  },
+  {
+    label: 'a second channel that outlasts the first, and a pattern with no rows',
+    text: 'zzfxM([[1, 0, 330, , .1]], [[[0, 0, 1], [0, .3, 8, 1, , 3, 1]], [[0, 0]]], [0, 1, 0], 200)',
+    song: [[[1, 0, 330, , .1]], [[[0, 0, 1], [0, .3, 8, 1, , 3, 1]], [[0, 0]]], [0, 1, 0], 200],
+    outlasts: true, // the song runs past the rows of its first channels
   },
 ];
 
@@ -126,7 +132,8 @@ const UNRENDERABLE = [
     text: `zzfxM(${'['.repeat(100_000)}${']'.repeat(100_000)}, [[[0, 0, 1]]], [0])`,
     error: /^instruments\[0\]\[0\] is not a number$/,
   },
-  { label: 'a song with no rows', text: 'zzfxM([[1]], [[[0, 0]]], [0])', error: /^its sequence gives a song with no samples$/ },
+  { label: 'a song at 0 BPM', text: 'zzfxM([[1]], [[[0, 0, 1]]], [0], 0)', error: /^its sequence gives a song with no samples$/ },
+  { label: 'a member of a name', text: 'const a = [[1]];\nzzfxM(a.b, [[[0, 0, 1]]], [0])', error: /^`a\.b` at instruments \(line 2\) is not a number literal, an array literal or a declared name$/ },
 ];
 
 /** Samples per row at `bpm`, and the rows that the sequence plays: the first channel of each pattern, less its two settings. */
@@ -142,7 +149,7 @@ describe('renderZzfxm', () => {
       for (const seed of [DEFAULT_SEED, 7]) {
         const rendered = await renderZzfxm(finding, row.text, { seed });
         const [left, right] = await built(row.song, seed);
-        assert.equal(rendered.channels[0].length, songSamples(row.song), 'the sequence\'s rows at its BPM');
+        if (!row.outlasts) assert.equal(rendered.channels[0].length, songSamples(row.song), 'the sequence\'s rows at its BPM');
         assert.deepEqual(rendered.channels, [left, right], `seed ${seed}`);
         assert.ok(left.some((v) => Math.abs(v) > 0.05), 'not silent');
       }
@@ -161,14 +168,14 @@ describe('renderZzfxm', () => {
   }
 
   test('a song renders to the same bytes twice; the seed changes them', async () => {
-    const { text } = RENDERED[1];
+    const text = 'zzfxM([[1, , 300, , .2]], [[[0, 0, 1, 5, 8]]], [0, 0])'; // ZzFX's default randomness, .05
     const finding = await songFinding(text);
     const random = Math.random;
-    const first = await renderZzfxm(finding, text);
+    const first = Buffer.from((await renderZzfxm(finding, text)).wav);
     assert.equal(Math.random, random, 'Math.random is put back');
-    assert.deepEqual((await renderZzfxm(finding, text)).wav, first.wav);
-    assert.deepEqual((await renderZzfxm(finding, text, { seed: DEFAULT_SEED })).wav, first.wav);
-    assert.notDeepEqual((await renderZzfxm(finding, text, { seed: 99 })).wav, first.wav);
+    assert.ok(first.equals((await renderZzfxm(finding, text)).wav));
+    assert.ok(first.equals((await renderZzfxm(finding, text, { seed: DEFAULT_SEED })).wav));
+    assert.ok(!first.equals((await renderZzfxm(finding, text, { seed: 99 })).wav));
   });
 
   test('writes stereo 16-bit PCM at 44.1 kHz, left and right interleaved', async () => {
