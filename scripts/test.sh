@@ -35,7 +35,9 @@ stage() {
 ctest_stage() {
   local name="$1" dir="$2"
   shift 2
-  stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$PWD/$out/ctest-$name.xml"
+  # Whole outputs in the XML, passed tests' too: the summary reads the node files' counts there.
+  stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
+    --test-output-size-passed 4000000 --test-output-size-failed 4000000 --output-junit "$PWD/$out/ctest-$name.xml"
 }
 
 stage setup scripts/setup.sh
