@@ -4,8 +4,9 @@
 // must say why, before any work in proportion to their length.
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
@@ -39,14 +40,17 @@ async function built(song, seed) {
   }
 }
 
+// One service for every test of this file: the songs only need their findings.
 let service;
+let storage;
 before(async () => {
+  storage = mkdtempSync(join(tmpdir(), 'tessaly-song-'));
   service = startService({ binary: SERVICE_BIN });
-  await service.initialize({ workspaceRoot: 'file:///w', storageUri: `/tmp/tessaly-song-test-${process.pid}` });
+  await service.initialize({ workspaceRoot: 'file:///w', storageUri: storage });
 });
 after(async () => {
   await service.shutdown();
-  (await import('node:fs')).rmSync(`/tmp/tessaly-song-test-${process.pid}`, { recursive: true, force: true });
+  rmSync(storage, { recursive: true, force: true });
 });
 
 /** The text's first "zzfxm.song" finding, as the service reports it. */
