@@ -7,6 +7,9 @@
 # defaults below). FUZZ_FLAGS adds flags to every target, e.g.
 # FUZZ_FLAGS="-fork=1 -ignore_crashes=1 -ignore_timeouts=1" to keep a long run going
 # past the first fault.
+# A target's peak_rss_mb includes AddressSanitizer's quarantine of freed blocks (256 MB
+# by default), so it climbs by some 200 MB in the first seconds of any run and then
+# stays: that is not a leak (ASAN_OPTIONS=quarantine_size_mb=16 shows what is left).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
