@@ -7,7 +7,6 @@ const { readFileSync } = process.getBuiltinModule?.('node:fs') ?? require('node:
 const { createRequire } = process.getBuiltinModule?.('node:module') ?? require('node:module');
 const { dirname, join } = process.getBuiltinModule?.('node:path') ?? require('node:path');
 const vm = process.getBuiltinModule?.('node:vm') ?? require('node:vm');
-const { WaveFile } = require('wavefile');
 
 const { DEFAULT_SEED, MAX_SECONDS, expectedLength, loadZzfx, withSeededRandom } = require('./render.js');
 const { ZZFX_PARAM_NAMES, ZzfxRenderError } = require('./zzfx-params.js');
@@ -159,12 +158,33 @@ function channelSamples(values, length) {
   return samples;
 }
 
-/** The bytes of a stereo 16-bit PCM WAV file of two channels of float samples (±1 full scale, clipped beyond). */
+/**
+ * The bytes of a stereo 16-bit PCM WAV file of two channels of float samples
+ * (±1 full scale, clipped beyond), written straight into one buffer: a song of
+ * minutes has tens of millions of samples, which a general WAV writer would
+ * hold as plain arrays several times over.
+ */
 function encodeStereoWav(left, right, sampleRate) {
-  const pcm = (samples) => Int16Array.from(samples, (v) => Math.round(Math.max(-1, Math.min(1, v)) * 32767));
-  const wav = new WaveFile();
-  wav.fromScratch(2, sampleRate, '16', [pcm(left), pcm(right)]);
-  return wav.toBuffer();
+  const frames = Math.min(left.length, right.length);
+  const bytes = Buffer.alloc(44 + frames * 4);
+  bytes.write('RIFF', 0, 'latin1');
+  bytes.writeUInt32LE(36 + frames * 4, 4);
+  bytes.write('WAVEfmt ', 8, 'latin1');
+  bytes.writeUInt32LE(16, 16); // the size of the format chunk
+  bytes.writeUInt16LE(1, 20); // PCM
+  bytes.writeUInt16LE(2, 22); // channels
+  bytes.writeUInt32LE(sampleRate, 24);
+  bytes.writeUInt32LE(sampleRate * 4, 28); // bytes per second
+  bytes.writeUInt16LE(4, 32); // bytes per frame
+  bytes.writeUInt16LE(16, 34); // bits per sample
+  bytes.write('data', 36, 'latin1');
+  bytes.writeUInt32LE(frames * 4, 40);
+  const pcm = (v) => Math.round(Math.max(-1, Math.min(1, v)) * 32767) || 0;
+  for (let i = 0; i < frames; i++) {
+    bytes.writeInt16LE(pcm(left[i]), 44 + i * 4);
+    bytes.writeInt16LE(pcm(right[i]), 46 + i * 4);
+  }
+  return new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.length);
 }
 
 /**
