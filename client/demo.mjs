@@ -1,6 +1,6 @@
 // Runs tessaly-service on a folder (the bundled example game by default) the
 // way an editor extension would, prints what it finds as a table, and writes
-// a report page that plays the ZzFX sounds it found.
+// a report page that plays the ZzFX sounds and ZzFXM songs it found.
 //
 //   node client/demo.mjs [folder] [--binary path/to/tessaly-service]
 //                        [--report folder | --no-report]
@@ -52,7 +52,7 @@ async function main() {
     return 0;
   }
   if (!statSync(options.folder, { throwIfNoEntry: false })?.isDirectory()) {
-    console.error(`demo: ${options.folder} is not a folder`);
+    console.error(`demo: ${options.folder} is not a folder; name the folder of a JavaScript or TypeScript project, or nothing for the example game`);
     return 2;
   }
   if (!statSync(options.binary, { throwIfNoEntry: false })?.isFile()) {
@@ -84,17 +84,44 @@ async function main() {
   if (options.report) {
     const report = await writeReport({ folder: options.report, workspace: options.folder, files, version });
     console.log();
-    console.log(`Report: ${plural(report.rendered, 'sound')} rendered, ${report.unrendered} ZzFX ${report.unrendered === 1 ? 'call' : 'calls'} not rendered; open it in a browser:`);
+    console.log(`Report: ${plural(report.rendered, 'sound')} rendered, ${report.unrendered} not rendered; open it in a browser:`);
     console.log(`  ${report.index}`);
   }
   return 0;
 }
 
+/**
+ * Progress of long work on standard error: in a terminal one line that is
+ * rewritten as the work goes on and cleared at the end; otherwise a plain line
+ * every `every` steps, so that a small workspace prints none.
+ */
+function progress(every = 200) {
+  const terminal = Boolean(process.stderr.isTTY);
+  let shown = false;
+  return {
+    step(done, total, text) {
+      if (terminal) {
+        process.stderr.write(`\r\x1b[K${text}`);
+        shown = true;
+      } else if (done > 0 && done % every === 0 && done < total) {
+        process.stderr.write(`${text}\n`);
+      }
+    },
+    done() {
+      if (shown) process.stderr.write('\r\x1b[K');
+      shown = false;
+    },
+  };
+}
+
 /** Scans the workspace and parses every listed file, sorted by name. */
 async function parseWorkspace(service, folder) {
+  const shown = progress();
+  shown.step(0, 1, 'demo: scanning the workspace…');
   const { matches } = await service.scan({});
   const files = [];
-  for (const match of matches) {
+  for (const [index, match] of matches.entries()) {
+    shown.step(index, matches.length, `demo: scanned ${plural(matches.length, 'file')}, parsed ${index} of them`);
     const path = uriToPath(match.uri);
     let text;
     try {
@@ -106,28 +133,29 @@ async function parseWorkspace(service, folder) {
     const { findings } = await service.parse({ uri: match.uri, text });
     files.push({ match, name: relative(folder, path), path, text, source: sourceFile(text), findings });
   }
+  shown.done();
   return files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
 }
 
 function printFindings(files) {
   const flagged = files.filter((f) => f.match.hasCandidate).length;
   console.log();
-  console.log(`workspace/scan listed ${plural(files.length, 'file')}; the pre-filter flagged ${flagged} (hasCandidate).`);
+  console.log(`workspace/scan listed ${plural(files.length, 'file')}; ${flagged} of them mention "zzfx" or an audio file name (hasCandidate).`);
   if (files.length === 0) {
     console.log('It lists .ts, .tsx, .js, .jsx, .mjs and .cjs files outside node_modules, .git, dist, build and the like.');
     return;
   }
-  console.log('document/parse was sent for every listed file, flagged or not: the pre-filter');
-  console.log('looks only for "zzfx" and audio file names, so Tone.js and Wad code is not flagged.');
+  console.log('document/parse was sent for every listed file all the same: that quick text test');
+  console.log('does not see Tone.js and Wad code.');
 
   // A large workspace lists only the files that matter here.
   const shown = files.length <= 20 ? files : files.filter((f) => f.match.hasCandidate || f.findings.length > 0);
   if (shown.length > 0) {
     console.log();
-    printTable(['File', 'Flagged', 'Findings'],
+    printTable(['File', 'Mentions zzfx or an audio file', 'Findings'],
       shown.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
     const rest = files.length - shown.length;
-    if (rest > 0) console.log(`(and ${plural(rest, 'more file')}, neither flagged nor holding findings)`);
+    if (rest > 0) console.log(`(and ${plural(rest, 'more file')} with neither a mention nor a finding)`);
   }
 
   const rows = [];

@@ -1,3 +1,4 @@
-// Types of `tessaly-service/render`: rendering "zzfx.call" findings to sound.
+// Types of `tessaly-service/render`: rendering "zzfx.call" and "zzfxm.song" findings to sound.
 
 export * from './lib/render.js';
+export { RenderedSong, ZzfxmSong, renderZzfxm } from './lib/render-song.js';

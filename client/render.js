@@ -1,7 +1,8 @@
 'use strict';
-// The package's render entry, `tessaly-service/render`: ZzFX calls to sound.
+// The package's render entry, `tessaly-service/render`: ZzFX calls and ZzFXM songs to sound.
 // It alone loads zzfx and wavefile, so a bundle of the core entry carries neither.
 
 const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx } = require('./lib/render.js');
+const { renderZzfxm } = require('./lib/render-song.js');
 
-module.exports = { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx };
+module.exports = { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx, renderZzfxm };

@@ -2,4 +2,4 @@
 
 import render from './render.js';
 
-export const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx } = render;
+export const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx, renderZzfxm } = render;

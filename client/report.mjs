@@ -1,4 +1,4 @@
-// Writes a findings report into a folder: one WAV file per ZzFX call that can
+// Writes a findings report into a folder: one WAV file per ZzFX call or ZzFXM song that can
 // be rendered, and an index.html that lists every finding by file, plays the
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
@@ -10,12 +10,12 @@ import { pathToFileURL } from 'node:url';
 
 import { describe, human, sourceFile, sourceOf } from './describe.mjs';
 import { DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './lib/render.js';
+import { MAX_SONG_SECONDS, renderZzfxm } from './lib/render-song.js';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 
 const require = createRequire(import.meta.url);
 
-const SONG_REASON = 'ZzFXM songs need the ZzFXM renderer, which is not published as a maintained npm package.';
 const TONE_NOTE = 'Shown, not played: playing it takes Tone.js in a browser.';
 const WAD_NOTE = 'Shown, not played: playing it takes Wad in a browser.';
 
@@ -212,6 +212,25 @@ async function renderEntry(entry, finding, file, { folder, seed, budget, usedNam
   }
 }
 
+/** renderEntry for a ZzFXM song: a stereo WAV, its waveform drawn from the mix of both channels. */
+async function renderSongEntry(entry, finding, file, { folder, seed, budget, usedNames }) {
+  try {
+    const song = await renderZzfxm(finding, file.text, { seed, maxSeconds: Math.min(MAX_SONG_SECONDS, budget.seconds) });
+    const [left, right] = song.channels;
+    const name = wavName(usedNames, file.name, finding.range.start);
+    writeFileSync(join(folder, name), song.wav);
+    const seconds = left.length / song.sampleRate;
+    budget.seconds -= seconds;
+    const mix = left.map((value, i) => (value + right[i]) / 2);
+    entry.sound = { file: name, seconds, params: [], names: [], ...waveformPath(mix) };
+    return true;
+  } catch (error) {
+    if (!(error instanceof ZzfxRenderError)) throw error;
+    entry.reason = error.overAllowance ? BUDGET_REASON : error.message;
+    return false;
+  }
+}
+
 /** Writes the report's WAV files and index.html into the empty `folder`. */
 async function writeReportInto(folder, { workspace, files, version, seed, audioSeconds }) {
   const kinds = new Map(Object.keys(KIND_LABELS).map((kind) => [kind, 0]));
@@ -243,9 +262,11 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
           if (await renderEntry(entry, finding, file, { folder, seed, budget, usedNames })) rendered++;
           else unrendered++;
           break;
-        case 'zzfxm.song':
-          entry.reason = SONG_REASON;
+        case 'zzfxm.song': {
+          if (await renderSongEntry(entry, finding, file, { folder, seed, budget, usedNames })) rendered++;
+          else unrendered++;
           break;
+        }
         case 'audio.file': {
           const found = workspaceFile(workspace, realWorkspace, file.path, p.path);
           if (found) entry.link = { href: pathToFileURL(found).href, text: relative(workspace, found) };
@@ -272,6 +293,7 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
   }
 
   const zzfxVersion = require('zzfx/package.json').version;
+  const littlejsVersion = require('littlejsengine/package.json').version;
   const page = reportPage({
     title: basename(workspace),
     workspace,
@@ -279,7 +301,7 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
     kinds: [...kinds].filter(([, count]) => count > 0),
     rendered,
     unrendered,
-    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz, at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} in all. Tone.js and Wad synths are shown, not played.`,
+    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz; ZzFXM songs with the ZzFXM renderer of littlejsengine ${littlejsVersion} as stereo ones; at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} of sound in all. Tone.js and Wad synths are shown, not played.`,
     files: pageFiles,
   });
   writeFileSync(join(folder, 'index.html'), page);

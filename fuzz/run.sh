@@ -7,6 +7,9 @@
 # defaults below). FUZZ_FLAGS adds flags to every target, e.g.
 # FUZZ_FLAGS="-fork=1 -ignore_crashes=1 -ignore_timeouts=1" to keep a long run going
 # past the first fault.
+# A target's peak_rss_mb includes AddressSanitizer's quarantine of freed blocks (256 MB
+# by default), so it climbs by some 200 MB in the first seconds of any run and then
+# stays: that is not a leak (ASAN_OPTIONS=quarantine_size_mb=16 shows what is left).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -31,8 +34,10 @@ for name in "${targets[@]}"; do
   "build-fuzz/fuzz/$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096 "${limits[@]}" "${extra[@]}" \
     -artifact_prefix=build-fuzz/artifacts/ -print_final_stats=1 "$corpus" "${seeds[@]}" \
     >"build-fuzz/logs/$name.log" 2>&1 || status=$?
-  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|ERROR|SUMMARY|crash-|leak-|timeout-' \
-    "build-fuzz/logs/$name.log" || true
+  # The sanitizers' and libFuzzer's own reports, not the lines of the dictionary that
+  # libFuzzer recommends at the end ("ERROR" # Uses: 12), which merely quote input text.
+  grep -v -E '^".*" # Uses: [0-9]+$' "build-fuzz/logs/$name.log" |
+    grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb)|^==[0-9]+== ?ERROR|^SUMMARY|runtime error:|Test unit written to' || true
   if ((status != 0)); then
     echo "fuzz: $name failed (status $status), log: build-fuzz/logs/$name.log"
     exit 1
@@ -42,4 +47,7 @@ for name in "${targets[@]}"; do
     echo "fuzz: $name executed no units, log: build-fuzz/logs/$name.log"
     exit 1
   fi
+  # scripts/test-summary.mjs collects these lines.
+  echo "fuzz: $name: $units units in ${seconds}s"
+
 done

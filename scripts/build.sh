@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${BUILD_DIR:-build}"
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+# The tests are built even where the demo configured the folder without them.
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=ON "$@" >/dev/null
 cmake --build "$dir" -j "$(nproc)"

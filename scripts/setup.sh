@@ -1,35 +1,46 @@
 #!/usr/bin/env bash
-# Installs what building and testing tessaly-service needs on a Debian machine,
+# Installs what building and testing tessaly-service needs on a Debian 12 machine,
 # then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
 # JSON-RPC client, ZzFX and a WAV writer for the client, playwright-core for the page tests).
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
-#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use, and
-#                             without the arm64 cross build
+#   scripts/setup.sh --demo   only what the demo needs: a compiler, cmake and SQLite's headers
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode="${1:-}"
 
-# sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
-# util-linux (setpriv): run as root, the end-to-end tests start the service as nobody.
-# rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
-# benchmarks race it).
-packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
-if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(b3sum linux-perf time)
+# The client and the tests need Node 20.19 or later; Debian 12's own nodejs is 18.
+need_node="20.19"
+if ! command -v node >/dev/null 2>&1 || ! node -e "
+  const [major, minor] = process.versions.node.split('.').map(Number);
+  process.exit(major > 20 || (major === 20 && minor >= 19) ? 0 : 1)"; then
+  echo "setup: Node ${need_node} or later is needed (found: $(node --version 2>/dev/null || echo none))." >&2
+  echo "setup: Debian 12's nodejs is 18; install Node 20 from https://nodejs.org/en/download (the Linux" >&2
+  echo "setup: binary tarball, its bin/ folder first on PATH) or from NodeSource's Debian repository." >&2
+  exit 1
 fi
-# sox and chromium: the report tests measure the rendered WAV files and open the
-# page; the demo writes the report without either.
-if [[ "${1:-}" != "--demo" ]]; then
-  packages+=(sox chromium)
+
+# The service's build: a C++20 compiler, cmake and SQLite's headers.
+packages=(g++ cmake pkg-config libsqlite3-dev)
+if [[ "$mode" != "--demo" ]]; then
+  # libgtest-dev: the test binary. clang, libclang-rt-14-dev: the fuzz targets.
+  # sqlite3 (the CLI): end-to-end tests inspect and tamper with the cache file through it.
+  # util-linux (setpriv): run as root, the end-to-end tests start the service as nobody.
+  # rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
+  # benchmarks race it).
+  # sox and chromium: the report tests measure the rendered WAV files and open the page.
+  packages+=(libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev sox chromium)
+fi
+if [[ "$mode" == "--bench" ]]; then
+  packages+=(b3sum linux-perf time)
 fi
 # The linux-arm64 build: Debian's cross compiler, SQLite and GoogleTest for arm64 from
 # the multiarch archive, and the static qemu-user that runs its tests (a static one
 # also runs inside an otherwise empty root).
-if [[ "${1:-}" != "--demo" ]]; then
+if [[ "$mode" != "--demo" ]]; then
   packages+=(g++-aarch64-linux-gnu qemu-user-static libsqlite3-dev:arm64 libgtest-dev:arm64)
 fi
-command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

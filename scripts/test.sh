@@ -4,30 +4,63 @@
 # the npm packages made from it, the linux-arm64 cross build under qemu-user, the
 # same suite under AddressSanitizer + UndefinedBehaviorSanitizer, and a short run
 # of every fuzz target.
+# Each stage's full output goes to build/test-output/<stage>.log (ctest's results
+# also to ctest-<build>.xml); the run ends with one summary of them all
+# (scripts/test-summary.mjs), and a failing stage shows the end of its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+out=build/test-output
+mkdir -p "$out"
+rm -f "$out"/*.log "$out"/*.xml
 
-scripts/setup.sh
+summary() {
+  node scripts/test-summary.mjs "$out" || true
+}
 
-echo "== layering of src/"
-scripts/check-layering.sh
+# stage NAME COMMAND...: runs the command with its output in $out/NAME.log.
+stage() {
+  local name="$1"
+  shift
+  echo "== $name"
+  if ! "$@" >"$out/$name.log" 2>&1; then
+    echo "--- the end of $out/$name.log:"
+    tail -n 40 "$out/$name.log"
+    echo "test: stage $name failed; its full log: $out/$name.log"
+    summary
+    exit 1
+  fi
+}
+
+# ctest_stage NAME BUILD_DIR [ENV=VALUE...]: the build's ctest, its results kept as JUnit XML.
+ctest_stage() {
+  local name="$1" dir="$2"
+  shift 2
+  # Whole outputs in the XML, passed tests' too: the summary reads the node files' counts there.
+  stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
+    --test-output-size-passed 4000000 --test-output-size-failed 4000000 --output-junit "$PWD/$out/ctest-$name.xml"
+}
+
+stage setup scripts/setup.sh
+
+stage layering scripts/check-layering.sh
 
 echo "== release builds (linux-x64, linux-arm64), npm packages and tests"
-BUILD_DIR=build scripts/build.sh -DTESSALY_WERROR=ON
-BUILD_DIR=build-arm64 scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-arm64.cmake"
+stage release-build env BUILD_DIR=build scripts/build.sh -DTESSALY_WERROR=ON
+stage arm64-build env BUILD_DIR=build-arm64 scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-arm64.cmake"
 # The package tests install these tarballs the way a user would; package.sh
 # reuses both builds.
-scripts/package.sh
-ctest --test-dir build --output-on-failure -j "$jobs"
+stage package scripts/package.sh
+ctest_stage release build
 
 echo "== linux-arm64 tests under qemu-user: the unit tests, the end-to-end tests through the arm64 service"
-ctest --test-dir build-arm64 --output-on-failure -j "$jobs"
+ctest_stage arm64 build-arm64
 
 echo "== ASan+UBSan build and tests"
-BUILD_DIR=build-asan scripts/build.sh -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+stage asan-build env BUILD_DIR=build-asan scripts/build.sh -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON
+ctest_stage asan build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 echo "== fuzz smoke runs"
-fuzz/run.sh "${FUZZ_SECONDS:-15}"
+stage fuzz fuzz/run.sh "${FUZZ_SECONDS:-15}"
+
+summary

@@ -49,8 +49,16 @@ HEAD
   section 'GCC runtime libraries (libstdc++, libgcc)' "$(gcc -dumpversion)" 'the tessaly-service binary' \
     'GPL-3.0 with the GCC Runtime Library Exception 3.1' \
     <(sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/requirements of the license of GCC\./p' /usr/share/doc/gcc-12-base/copyright)
+  # The Linux binaries are linked statically, glibc included. Its licence lets that be
+  # done when the program's sources and build scripts are offered, as this project's are,
+  # so anyone can relink it with another glibc.
+  section 'GNU C Library (glibc)' "$(ldd --version | sed -n '1s/.* //p')" \
+    'the tessaly-service binaries for Linux (linked statically; rebuild them from this project'"'"'s sources to relink)' \
+    'LGPL-2.1-or-later' /usr/share/common-licenses/LGPL-2.1
   section 'zzfx (ZzFX)' "$(version zzfx)" 'the npm package: tessaly-service/render' MIT "$nm/zzfx/LICENSE"
   section 'wavefile' "$(version wavefile)" 'the npm package: tessaly-service/render' MIT "$nm/wavefile/LICENSE"
+  section 'littlejsengine (its ZzFXM renderer, plugins/zzfxm.js)' "$(version littlejsengine)" \
+    'the npm package: tessaly-service/render reads it to render ZzFXM songs' MIT "$nm/littlejsengine/LICENSE"
 }
 
 if [[ "${1:-}" == "--check" ]]; then

@@ -174,6 +174,7 @@ module.exports = {
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   encodeWav,
+  expectedLength,
   loadZzfx,
   readZzfxParams,
   renderZzfx,

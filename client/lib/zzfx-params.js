@@ -284,8 +284,11 @@ function readZzfxParams(finding, text) {
 }
 
 module.exports = {
+  IDENTIFIER,
   MAX_SOURCE,
+  NUMBER,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
+  literalValue,
   readZzfxParams,
 };

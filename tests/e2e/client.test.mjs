@@ -2,7 +2,7 @@
 // that cannot start, and the demo built on it.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { chmodSync, mkdirSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -36,7 +36,7 @@ test('the demo shows the example game\'s findings in an aligned table', () => {
   const out = runDemo();
   assert.match(out, /^workspace {2}.*examples\/game$/m);
   assert.match(out, new RegExp(`^cache {6}${tmpdir()}/tessaly-demo-\\w+/\\.tessaly-cache/tessaly-cache\\.sqlite \\(temporary`, 'm'));
-  assert.match(out, /^workspace\/scan listed 8 files; the pre-filter flagged 6 \(hasCandidate\)\.$/m);
+  assert.match(out, /^workspace\/scan listed 8 files; 6 of them mention "zzfx" or an audio file name \(hasCandidate\)\.$/m);
   // Files without "zzfx" or a file name are parsed too, and some hold findings.
   assert.match(out, /^src\/synths\.ts +no +7$/m);
   assert.match(out, /^src\/levels\.ts +no +0$/m);
@@ -72,8 +72,34 @@ test('the demo runs on a folder given to it and leaves no cache there', (t) => {
   writeFileSync(join(folder, 'src', 'beep.js'), 'export const beep = () => zzfx(1, 2);\n');
   writeFileSync(join(folder, 'quiet.ts'), 'export {};\n');
   const out = runDemo(folder);
-  assert.match(out, /^workspace\/scan listed 2 files; the pre-filter flagged 1 \(hasCandidate\)\.$/m);
+  assert.match(out, /^workspace\/scan listed 2 files; 1 of them mention "zzfx" or an audio file name \(hasCandidate\)\.$/m);
   assert.match(out, /^src\/beep\.js +1:27 +zzfx\.call +params volume 1, randomness 2$/m);
   assert.match(out, /^1 finding: 1 zzfx\.call\.$/m);
   assert.deepEqual(readdirSync(folder).sort(), ['quiet.ts', 'src']);
+});
+
+test('the demo shows progress on long work: plain lines in a log, one rewritten line in a terminal', (t) => {
+  const folder = join(scratch(t), 'many');
+  mkdirSync(folder);
+  for (let i = 0; i < 401; i++) writeFileSync(join(folder, `f${i}.js`), i % 100 ? 'export {};\n' : 'zzfx(1);\n');
+  const plain = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder], { encoding: 'utf8' });
+  assert.equal(plain.status, 0, plain.stderr);
+  assert.equal(plain.stderr, 'demo: scanned 401 files, parsed 200 of them\ndemo: scanned 401 files, parsed 400 of them\n');
+  assert.match(plain.stdout, /^5 findings: 5 zzfx\.call\.$/m);
+
+  // script(1) gives the demo a terminal; what it wrote comes back on the pipe.
+  const command = [process.execPath, 'client/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder].map((arg) => `'${arg}'`).join(' ');
+  const terminal = spawnSync('script', ['-qec', command, '/dev/null'], { encoding: 'utf8' });
+  assert.equal(terminal.status, 0, terminal.stdout);
+  const updates = terminal.stdout.split('\r\x1b[K');
+  assert.ok(updates.length > 400, `${updates.length} updates of the progress line`);
+  assert.ok(updates.includes('demo: scanned 401 files, parsed 400 of them'));
+  assert.match(updates[updates.length - 1], /^\r?\nworkspace\/scan listed 401 files/, 'the line is cleared before the table');
+});
+
+test('scripts/demo.sh explains a folder that is not there in one line, before it sets up or builds', () => {
+  const run = spawnSync('bash', ['scripts/demo.sh', '/nonexistent/game'], { encoding: 'utf8' });
+  assert.equal(run.status, 2);
+  assert.equal(run.stdout, '');
+  assert.equal(run.stderr, 'demo: /nonexistent/game is not a folder; name the folder of a JavaScript or TypeScript project, or nothing for the example game\n');
 });

@@ -51,6 +51,15 @@ const SOUNDS = {
   'src-ui-Hud.tsx-26-69.wav': 9 + 0.03 * 44100, // clickSound: sustain .01, release .02
 };
 
+// The example game's songs: stereo, as long as the rows their sequence plays at
+// their BPM (a pattern's rows are its first channel less the instrument and the
+// panning; a row lasts a quarter beat, 44100 * 60 / BPM / 4 samples, cut to whole).
+const rowSamples = (bpm) => Math.trunc(44100 * 60 / bpm / 4);
+const SONGS = {
+  'src-music.js-23-24.wav': 3 * 11 * rowSamples(110), // nightTheme: sequence [0, 0, 0] of a pattern of 11 rows
+  'src-music.js-34-12.wav': 1 * 4 * rowSamples(140), // the fanfare: sequence [0] of a pattern of 4 rows
+};
+
 describe('the example game\'s report', () => {
   const page = join(OUTPUT, 'game');
   let demo;
@@ -61,9 +70,19 @@ describe('the example game\'s report', () => {
   });
 
   test('the demo ends with the report\'s path and writes one WAV per renderable call', () => {
-    assert.match(demo.out, /\nReport: 5 sounds rendered, 3 ZzFX calls not rendered; open it in a browser:\n {2}(\S+)\n$/);
+    assert.match(demo.out, /\nReport: 7 sounds rendered, 3 not rendered; open it in a browser:\n {2}(\S+)\n$/);
     assert.equal(/ {2}(\S+)\n$/.exec(demo.out)[1], join(page, 'index.html'));
-    assert.deepEqual(readdirSync(page).sort(), ['index.html', ...Object.keys(SOUNDS)].sort());
+    assert.deepEqual(readdirSync(page).sort(), ['index.html', ...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
+  });
+
+  test('sox reads both songs as stereo 16-bit 44.1 kHz, as long as their sequence\'s rows at their BPM, not silent', () => {
+    for (const [name, samples] of Object.entries(SONGS)) {
+      const file = join(page, name);
+      assert.deepEqual([soxi('-r', file), soxi('-c', file), soxi('-b', file), soxi('-e', file)],
+        ['44100', '2', '16', 'Signed Integer PCM'], name);
+      assert.equal(Number(soxi('-s', file)), samples, name);
+      assert.ok(rmsAmplitude(file) > 0.01, `${name} RMS ${rmsAmplitude(file)}`);
+    }
   });
 
   test('sox reads every WAV as mono 16-bit 44.1 kHz of the expected length, not silent', () => {
@@ -79,7 +98,7 @@ describe('the example game\'s report', () => {
   test('a second run renders the same bytes', (t) => {
     const again = join(scratch(t), 'again');
     assert.equal(runDemo('--report', again).status, 0);
-    for (const name of [...Object.keys(SOUNDS), 'index.html']) {
+    for (const name of [...Object.keys(SOUNDS), ...Object.keys(SONGS), 'index.html']) {
       assert.ok(readFileSync(join(again, name)).equals(readFileSync(join(page, name))), name);
     }
   });
@@ -110,13 +129,13 @@ describe('the example game\'s report', () => {
 
     await browserPage.waitForFunction(() => [...document.querySelectorAll('audio')].every((audio) => audio.readyState >= 1));
     const players = await browserPage.$$eval('audio', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
-    assert.deepEqual(players.map((player) => player.src).sort(), Object.keys(SOUNDS).sort());
+    assert.deepEqual(players.map((player) => player.src).sort(), [...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
     for (const { src, duration } of players) {
       const seconds = Number(soxi('-s', join(page, src))) / 44100;
       assert.ok(Math.abs(duration - seconds) < 1e-5, `${src}: the player says ${duration} s, the file holds ${seconds} s`);
     }
-    assert.equal(await browserPage.locator('.finding .reason').count(), 3 + 2, 'three ZzFX calls and two songs say why');
-    assert.equal(await browserPage.locator('svg.wave').count(), 5);
+    assert.equal(await browserPage.locator('.finding .reason').count(), 3, 'three ZzFX calls say why');
+    assert.equal(await browserPage.locator('svg.wave').count(), 5 + 2);
 
     await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
     assert.equal(await browserPage.locator('li.finding:visible').count(), 24 - 4, 'the Tone.js chip hides its rows');

@@ -151,7 +151,7 @@ describe('installed with npm', () => {
   test('the main package holds no binary and installs anywhere; the binary packages are its optional dependencies', () => {
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
     // The client owns its error class: no vscode-jsonrpc, so none of its internals either.
-    assert.deepEqual(Object.keys(manifest.dependencies), ['wavefile', 'zzfx']);
+    assert.deepEqual(Object.keys(manifest.dependencies), ['littlejsengine', 'wavefile', 'zzfx']);
     assert.deepEqual(manifest.peerDependencies, { '@types/node': '>=20' });
     assert.deepEqual(manifest.optionalDependencies, {
       '@tessaly-service/linux-arm64': PACKAGE_VERSION, '@tessaly-service/linux-x64': PACKAGE_VERSION,
@@ -180,7 +180,7 @@ describe('installed with npm', () => {
     assert.deepEqual(JSON.parse(out), {
       core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
-      render: ['DEFAULT_SEED', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'readZzfxParams', 'renderZzfx'],
+      render: ['DEFAULT_SEED', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'readZzfxParams', 'renderZzfx', 'renderZzfxm'],
       adapter: ['PACKAGE_VERSION', 'checkVersion', 'logOptions', 'superviseService', 'toRange', 'toVscodeUri'],
       same: true,
     });

@@ -1,0 +1,68 @@
+// Prints the summary that scripts/test.sh ends with, from the logs its stages
+// left in a folder (build/test-output): ctest's totals per build and the node
+// test files' own counts, from each ctest-<build>.xml (JUnit, with every test's
+// output), and the units each fuzz target ran, from the "fuzz: <target>: <n>
+// units" lines in the logs. A stage that another branch adds is summed up here
+// as long as it writes one of these two forms.
+//   node scripts/test-summary.mjs [folder]
+
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+
+const folder = process.argv[2] ?? 'build/test-output';
+const files = existsSync(folder) ? readdirSync(folder).sort() : [];
+
+const unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+const attribute = (tag, name) => new RegExp(`\\s${name}="([^"]*)"`).exec(tag)?.[1];
+
+/** The test cases of a CTest JUnit file: { name, status, output }. */
+function junitCases(xml) {
+  const cases = [];
+  for (const match of xml.matchAll(/<testcase\b([^>]*?)(\/>|>([\s\S]*?)<\/testcase>)/g)) {
+    const body = match[3] ?? '';
+    cases.push({
+      name: unescape(attribute(match[1], 'name') ?? '?'),
+      status: attribute(match[1], 'status') ?? (body.includes('<failure') ? 'fail' : 'run'),
+      output: unescape(/<system-out>([\s\S]*?)<\/system-out>/.exec(body)?.[1] ?? ''),
+    });
+  }
+  return cases;
+}
+
+/** node --test's own totals, from the TAP lines "# tests 12", "# pass 12"... */
+function nodeCounts(output) {
+  const count = (word) => Number(new RegExp(`^# ${word} (\\d+)$`, 'm').exec(output)?.[1] ?? NaN);
+  return { tests: count('tests'), pass: count('pass'), fail: count('fail'), skipped: count('skipped') + (count('todo') || 0) };
+}
+
+const lines = ['', '== summary'];
+let failed = false;
+for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
+  const build = file.slice('ctest-'.length, -'.xml'.length);
+  const cases = junitCases(readFileSync(join(folder, file), 'utf8'));
+  const by = (status) => cases.filter((c) => c.status === status).length;
+  const failures = cases.filter((c) => c.status === 'fail');
+  failed ||= failures.length > 0;
+  lines.push(`ctest ${build}: ${by('run')} passed, ${failures.length} failed, ${cases.length - by('run') - failures.length} not run, of ${cases.length}`);
+  for (const c of failures) lines.push(`  FAILED ${c.name}`);
+  const nodeFiles = cases.filter((c) => /^(node|package)\./.test(c.name));
+  if (nodeFiles.length) {
+    lines.push(`  node test files (${build}):       tests  pass  fail  skip`);
+    for (const c of nodeFiles) {
+      const n = nodeCounts(c.output);
+      const cell = (value) => (Number.isNaN(value) ? '?' : String(value)).padStart(6);
+      lines.push(`    ${c.name.padEnd(30)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
+    }
+  }
+}
+const fuzz = [];
+for (const file of files.filter((name) => name.endsWith('.log'))) {
+  for (const match of readFileSync(join(folder, file), 'utf8').matchAll(/^fuzz: (\S+): (\d+) units in (\S+)$/gm)) {
+    fuzz.push(`    ${match[1].padEnd(30)}${match[2].padStart(10)} units in ${match[3]}`);
+  }
+}
+if (fuzz.length) lines.push('fuzz targets:', ...fuzz);
+if (lines.length === 2) lines.push('(no results: no ctest-*.xml and no fuzz lines in this folder)');
+lines.push(`full logs: ${folder}/*.log`);
+console.log(lines.join('\n'));
+process.exitCode = failed ? 1 : 0;
