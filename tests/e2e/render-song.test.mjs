@@ -12,7 +12,8 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import vm from 'node:vm';
 
-import { DEFAULT_SEED, renderZzfxm, startService } from '../../client/index.mjs';
+import { startService } from '../../client/index.mjs';
+import { DEFAULT_SEED, renderZzfxm } from '../../client/render.mjs';
 import { seededRandom } from '../../client/lib/render.js';
 import { SERVICE_BIN } from './helpers.mjs';
 
