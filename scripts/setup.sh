@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing tessaly-service needs on a Debian machine,
+# Installs what building and testing tessaly-service needs on a Debian machine
+# (for Linux, and for Windows with MinGW-w64 and Wine),
 # then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
 # JSON-RPC client, ZzFX and a WAV writer for the client, playwright-core for the page tests).
 # Safe to run again: only missing packages are installed.
@@ -14,6 +15,9 @@ cd "$(dirname "$0")/.."
 # rapidjson-dev: the JSON fuzz target compares the reader with RapidJSON (and the
 # benchmarks race it).
 packages=(g++ cmake pkg-config libsqlite3-dev libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev)
+# The Windows build and its tests: the MinGW-w64 cross compiler with posix threads,
+# GoogleTest's sources (built for Windows with the tests) and Wine to run both.
+packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
 if [[ "${1:-}" == "--bench" ]]; then
   packages+=(b3sum linux-perf time)
 fi
