@@ -68,7 +68,7 @@ describe('standard streams', () => {
   test('CR LF inside a body reaches the analysis unchanged', async (t) => {
     const service = startService({ binary: SERVICE_BIN });
     t.after(() => service.kill());
-    await service.initialize({ workspaceRoot: '/nowhere', storageUri: null });
+    await service.initialize({ workspaceRoot: '/nowhere', storageUri: join(scratch(t, 'tessaly-wine-'), 'cache') });
     const text = '// one\r\n// two\r\n' + SOUND;
     const { findings } = await service.parse({ uri: 'file:///w/crlf.js', text });
     assert.equal(findings.length, 1);
