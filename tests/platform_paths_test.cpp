@@ -44,10 +44,12 @@ TEST(PlatformPaths, NamesFromTheSystemTurnBackIntoTheSameUtf16) {
     EXPECT_EQ(utf16_of_path(bytes), name);
   }
   // A valid name is plain UTF-8; one with a lone surrogate is not UTF-8 at all, so it
-  // reaches URIs as U+FFFD, the way a POSIX name that is not UTF-8 does.
+  // reaches URIs the way a POSIX name that is not UTF-8 does: each of the three bytes
+  // (no UTF-8 sequence starts ED A0) becomes a U+FFFD.
   EXPECT_EQ(path_of_utf16(u"\U0001F3B5"), "\xF0\x9F\x8E\xB5");
   const std::string lone = path_of_utf16(std::u16string(u"/w/") + char16_t(0xD834) + u".ts");
-  EXPECT_EQ(path_to_uri(lone), "file:///w/\xEF\xBF\xBD.ts");
+  EXPECT_EQ(lone, "/w/\xED\xA0\xB4.ts");
+  EXPECT_EQ(path_to_uri(lone), "file:///w/\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.ts");
 }
 
 TEST(PlatformPaths, WindowsSpellingAndLongPathForm) {

@@ -204,7 +204,7 @@ TEST(WindowsWalk, NamesThatAreNotValidUtf16AreListedLikeNamesThatAreNotUtf8) {
     GTEST_SKIP() << "Wine lists the name differently from how it was created: " << walked[0];
   }
   EXPECT_EQ(walked[0], tree.root() + "/bad\xED\xA0\xB4.ts");
-  EXPECT_EQ(path_to_uri(walked[0]).substr(path_to_uri(walked[0]).size() - 9), "bad\xEF\xBF\xBD.ts");
+  EXPECT_TRUE(path_to_uri(walked[0]).ends_with("/bad\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD.ts"));
   EXPECT_EQ(read_file(walked[0]), std::optional<std::string>("lone"));
 }
 
