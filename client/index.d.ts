@@ -3,6 +3,9 @@
 
 export type * from './lib/protocol.js';
 export * from './lib/client.js';
+export {
+  ResolvedBinary, SUPPORTED_PLATFORMS, copyBinaryForTarget, platformOfVsceTarget, resolveBinary,
+} from './lib/binary.js';
 export * from './lib/errors.js';
 export * from './lib/uri.js';
 export {

@@ -6,7 +6,8 @@
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
-#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use
+#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use, and
+#                             without the arm64 cross build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,12 @@ fi
 if [[ "${1:-}" != "--demo" ]]; then
   packages+=(sox chromium)
 fi
+# The linux-arm64 build: Debian's cross compiler, SQLite and GoogleTest for arm64 from
+# the multiarch archive, and the static qemu-user that runs its tests (a static one
+# also runs inside an otherwise empty root).
+if [[ "${1:-}" != "--demo" ]]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user-static libsqlite3-dev:arm64 libgtest-dev:arm64)
+fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
@@ -36,6 +43,9 @@ if ((${#missing[@]})); then
   sudo=""
   [[ $(id -u) -ne 0 ]] && sudo="sudo"
   echo "setup: installing ${missing[*]}"
+  if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+  fi
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 fi

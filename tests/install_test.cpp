@@ -1,10 +1,15 @@
 // The installed service is one relocatable file: `cmake --install` puts it in bin/,
-// it needs no third-party shared library, and it runs after being moved elsewhere.
+// it needs no third-party shared library (a static build: no library and no
+// interpreter at all), and it runs after being moved elsewhere.
 #include <gtest/gtest.h>
+
+#include <elf.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,45 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 
+// What a 64-bit ELF file asks of the dynamic loader: an interpreter (PT_INTERP)
+// and how many shared libraries (DT_NEEDED). Read from the file itself, so a
+// cross build checks its binary the same way.
+struct DynamicNeeds {
+  bool readable = false;
+  bool interpreter = false;
+  int libraries = 0;
+};
+
+template <typename T>
+bool read_at(std::ifstream& in, std::uint64_t offset, T& value) {
+  in.seekg(static_cast<std::streamoff>(offset));
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(&value), sizeof value));
+}
+
+DynamicNeeds dynamic_needs(const fs::path& binary) {
+  DynamicNeeds needs;
+  std::ifstream in(binary, std::ios::binary);
+  Elf64_Ehdr header{};
+  if (!read_at(in, 0, header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)) {
+    return needs;
+  }
+  for (unsigned i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr segment{};
+    if (!read_at(in, header.e_phoff + std::uint64_t{i} * sizeof segment, segment)) return needs;
+    if (segment.p_type == PT_INTERP) needs.interpreter = true;
+    if (segment.p_type != PT_DYNAMIC) continue;
+    for (std::uint64_t at = 0; at + sizeof(Elf64_Dyn) <= segment.p_filesz; at += sizeof(Elf64_Dyn)) {
+      Elf64_Dyn entry{};
+      if (!read_at(in, segment.p_offset + at, entry)) return needs;
+      if (entry.d_tag == DT_NULL) break;
+      if (entry.d_tag == DT_NEEDED) ++needs.libraries;
+    }
+  }
+  needs.readable = true;
+  return needs;
+}
+
 bool is_system_library(const std::string& name) {
   // The C library and the loader come with every Linux system.
   for (const char* allowed : {"linux-vdso.so", "libc.so", "libm.so", "libdl.so", "libpthread.so", "librt.so",
@@ -90,9 +134,16 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
   const fs::path installed = prefix.path / "bin" / "tessaly-service";
   ASSERT_TRUE(fs::is_regular_file(installed));
 
-  const std::vector<std::string> libraries = shared_libraries(installed);
-  ASSERT_FALSE(libraries.empty());
-  for (const std::string& name : libraries) EXPECT_TRUE(is_system_library(name)) << "links " << name;
+  if (TESSALY_STATIC_LINK) {
+    const DynamicNeeds needs = dynamic_needs(installed);
+    ASSERT_TRUE(needs.readable) << installed;
+    EXPECT_FALSE(needs.interpreter);
+    EXPECT_EQ(needs.libraries, 0);
+  } else {
+    const std::vector<std::string> libraries = shared_libraries(installed);
+    ASSERT_FALSE(libraries.empty());
+    for (const std::string& name : libraries) EXPECT_TRUE(is_system_library(name)) << "links " << name;
+  }
 
   // Moved out of the install tree and started from a third folder, it still works;
   // its relative storage directory lands in the folder it was started from.
@@ -105,6 +156,7 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
 
   tessaly_test::ServiceOptions options;
   options.binary = moved.string();
+  if (std::strlen(TESSALY_EMULATOR) > 0) options.launcher = {TESSALY_EMULATOR};
   options.working_dir = work.string();
   const std::string input =
       tessaly_test::frame(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"workspaceRoot":"file:///w","storageUri":"cache"}})") +

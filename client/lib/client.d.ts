@@ -36,7 +36,7 @@ export interface StateChangeEvent {
 }
 
 export interface StartOptions {
-  /** Path of the service executable; by default the one this package carries (DEFAULT_BINARY). */
+  /** Path of the service executable; by default the running platform's, from its package (DEFAULT_BINARY). */
   binary?: string;
   /** Arguments for the executable: the service takes none, but a wrapper (such as setpriv) may. */
   args?: string[];
@@ -57,12 +57,7 @@ export interface RequestOptions {
   timeoutMs?: number;
 }
 
-/**
- * The service binary inside this package, for this platform's folder
- * (bin/linux-x64/ is the only one shipped). Undefined inside an ES module
- * bundle, which keeps no file location.
- */
-export declare const DEFAULT_BINARY: string | undefined;
+export { DEFAULT_BINARY } from './binary.js';
 
 /**
  * One service, across restarts. Every method returns a promise and never

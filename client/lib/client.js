@@ -3,21 +3,13 @@
 // and events to follow, shutdown and restart. Every start runs a new
 // ServiceProcess; the client object stays the same across restarts.
 
-// Node's modules come through process.getBuiltinModule where Node has it: an ES
-// module bundle of this file has no require() for them.
-const path = process.getBuiltinModule?.('node:path') ?? require('node:path');
+// The modules in lib/ take Node's modules through process.getBuiltinModule where
+// Node has it: an ES module bundle of them has no require() for them.
 
+const { DEFAULT_BINARY, resolveBinary } = require('./binary.js');
 const { ServiceError } = require('./errors.js');
 const { Emitter } = require('./events.js');
 const { RAW_ID_PREFIX, ServiceProcess } = require('./process.js');
-
-/** The binary this package carries, in bin/<platform>-<arch>/ beside lib/. */
-const DEFAULT_BINARY = typeof __dirname === 'string'
-  ? path.join(__dirname, '..', 'bin', `${process.platform}-${process.arch}`, 'tessaly-service')
-  : undefined; // an ES module bundle: this file's location is gone
-
-const DEFAULT_BINARY_HINT = 'the package carries a binary for linux-x64 only, and a bundled client must be given '
-  + 'the binary option';
 
 const DEFAULT_STDERR_TAIL_LINES = 200;
 const DEFAULT_SHUTDOWN_TIMEOUT_MS = 5000;
@@ -32,15 +24,17 @@ function positiveNumber(value, name) {
 class TessalyClient {
   /** Use `startService`, or call `start()` after this. */
   constructor(options = {}) {
+    // Without a binary option, the one of this platform's package; a start without one fails, saying why.
+    const found = options.binary == null ? resolveBinary() : undefined;
     this.options = {
-      binary: options.binary ?? DEFAULT_BINARY,
+      binary: found ? found.binary : options.binary,
       args: options.args ?? [],
       cwd: options.cwd,
       onStderr: options.onStderr,
       trace: options.trace,
       stderrTailLines: positiveNumber(options.stderrTailLines, 'stderrTailLines') ?? DEFAULT_STDERR_TAIL_LINES,
       requestTimeoutMs: positiveNumber(options.requestTimeoutMs, 'requestTimeoutMs'),
-      startHint: options.binary === undefined ? DEFAULT_BINARY_HINT : undefined,
+      startHint: found?.problem,
     };
     this.currentState = 'stopped';
     this.process = undefined;

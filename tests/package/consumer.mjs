@@ -1,5 +1,5 @@
 // A project of a user of the npm package: an empty folder outside the
-// repository into which the tarball of scripts/package.sh is installed with
+// repository into which the tarballs of scripts/package.sh are installed with
 // npm, and the ways to run code there without the repository's node_modules.
 
 import assert from 'node:assert/strict';
@@ -17,6 +17,13 @@ const lock = JSON.parse(readFileSync(join(repo, 'package-lock.json'), 'utf8'));
 export const PACKAGE_NAME = manifest.name;
 export const PACKAGE_VERSION = manifest.version;
 export const TARBALL = join(repo, 'dist', `${manifest.name}-${manifest.version}.tgz`);
+/** The binary packages, by target, as the main package lists them. */
+export const PLATFORM_PACKAGES = Object.fromEntries(Object.keys(manifest.optionalDependencies ?? {})
+  .map((name) => [name.slice(name.indexOf('/') + 1), name]));
+/** The tarball of a target's binary package, such as dist/tessaly-service-linux-arm64-0.1.0.tgz. */
+export function platformTarball(target) {
+  return join(repo, 'dist', `${manifest.name}-${target}-${manifest.version}.tgz`);
+}
 const REBUILD = 'run scripts/package.sh (scripts/test.sh does)';
 
 /** The version of a package that the repository pins in package-lock.json. */
@@ -41,27 +48,40 @@ function listFiles(folder) {
 }
 
 /**
- * Installs the tarball into a fresh folder under the system temp folder with
- * `npm install`, beside @types/node for the TypeScript checks, and returns that
- * folder; `removeConsumer` removes it.
+ * Installs the main tarball into a fresh folder under the system temp folder
+ * with `npm install`, beside @types/node for the TypeScript checks, and returns
+ * that folder; `removeConsumer` removes it. Its optional dependencies, the binary
+ * packages, resolve to their tarballs in dist/ (through "overrides", as if from the
+ * registry), and npm installs the one whose os and cpu match: this machine's, or
+ * those of `npmFlags` such as ['--os=darwin', '--cpu=arm64'], npm's way to install
+ * for another platform.
  */
-export function installConsumer() {
+export function installConsumer({ npmFlags = [] } = {}) {
   assert.ok(existsSync(TARBALL), `no package at ${TARBALL}: ${REBUILD}`);
+  const overrides = {};
+  for (const [target, name] of Object.entries(PLATFORM_PACKAGES)) {
+    assert.ok(existsSync(platformTarball(target)), `no package at ${platformTarball(target)}: ${REBUILD}`);
+    overrides[name] = `file:${platformTarball(target)}`;
+  }
   const dir = mkdtempSync(join(tmpdir(), 'tessaly-consumer-'));
   // Node looks for packages in node_modules of every parent folder: none may be there.
   for (let parent = dirname(dir); ; parent = dirname(parent)) {
     assert.ok(!existsSync(join(parent, 'node_modules')), `${parent}/node_modules would be in reach of the consumer`);
     if (parent === dirname(parent)) break;
   }
-  writeFileSync(join(dir, 'package.json'), JSON.stringify({ name: 'consumer', version: '1.0.0', private: true }));
+  writeFileSync(join(dir, 'package.json'), JSON.stringify({
+    name: 'consumer', version: '1.0.0', private: true,
+    dependencies: { [PACKAGE_NAME]: `file:${TARBALL}`, '@types/node': pinned('@types/node') },
+    overrides,
+  }));
   execFileSync('npm', ['install', '--no-audit', '--no-fund', '--ignore-scripts', '--prefer-offline', '--loglevel=error',
-    TARBALL, `@types/node@${pinned('@types/node')}`], { cwd: dir, env: userEnv(), stdio: ['ignore', 'ignore', 'inherit'] });
+    ...npmFlags], { cwd: dir, env: userEnv(), stdio: ['ignore', 'ignore', 'inherit'] });
 
   // The tarball must hold today's client: a stale one would test yesterday's code.
   const installed = join(dir, 'node_modules', PACKAGE_NAME);
   for (const file of listFiles(installed)) {
     const source = join(repo, 'client', file);
-    if (file === 'package.json' || file.startsWith('bin/') || file === 'README.md') continue;
+    if (file === 'package.json' || file === 'README.md') continue;
     assert.ok(existsSync(source), `${file} is packed but not in client/: ${REBUILD}`);
     assert.ok(readFileSync(source).equals(readFileSync(join(installed, file))), `${file} differs from client/: ${REBUILD}`);
   }
@@ -96,3 +116,11 @@ export const ESBUILD = join(repoModules, 'esbuild/bin/esbuild');
 export function installedFile(dir, ...parts) {
   return join(dir, 'node_modules', PACKAGE_NAME, ...parts);
 }
+
+/** The folder of an installed binary package, such as node_modules/@tessaly-service/linux-x64. */
+export function installedPlatform(dir, target) {
+  return join(dir, 'node_modules', PLATFORM_PACKAGES[target]);
+}
+
+/** This machine's target, such as linux-x64. */
+export const HOST_TARGET = `${process.platform}-${process.arch}`;

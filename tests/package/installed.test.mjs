@@ -1,15 +1,19 @@
-// The npm package as a user meets it: the tarball of scripts/package.sh
-// installed with npm into an empty folder, then used from an ES module, from
-// CommonJS, from esbuild bundles of both formats, and from TypeScript.
+// The npm package as a user meets it: the tarballs of scripts/package.sh
+// installed with npm into an empty folder (the main package and this machine's
+// binary package), then used from an ES module, from CommonJS, from esbuild
+// bundles of both formats, and from TypeScript.
 
 import assert from 'node:assert/strict';
-import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  ESBUILD, PACKAGE_NAME, PACKAGE_VERSION, TSC, installConsumer, installedFile, removeConsumer, run, runOk,
+  ESBUILD, HOST_TARGET, PACKAGE_NAME, PACKAGE_VERSION, PLATFORM_PACKAGES, TSC, installConsumer, installedFile,
+  installedPlatform, removeConsumer, run, runOk,
 } from './consumer.mjs';
 
 // One session through every method. Its result is printed as JSON; the test compares.
@@ -127,22 +131,39 @@ function expectedSession(binary) {
 }
 
 describe('installed with npm', () => {
-  test('the package carries the linux-x64 binary, executable, and declares its dependencies', () => {
-    const binary = installedFile(consumer, 'bin/linux-x64/tessaly-service');
-    assert.equal(statSync(binary).mode & 0o111, 0o111);
-    assert.deepEqual([...readFileSync(binary).subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]); // ELF
+  test('the main package holds no binary and installs anywhere; the binary packages are its optional dependencies', () => {
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
     assert.deepEqual(Object.keys(manifest.dependencies), ['vscode-jsonrpc', 'wavefile', 'zzfx']);
+    assert.deepEqual(manifest.optionalDependencies, {
+      '@tessaly-service/linux-arm64': PACKAGE_VERSION, '@tessaly-service/linux-x64': PACKAGE_VERSION,
+    });
+    assert.equal(manifest.os, undefined);
+    assert.equal(manifest.cpu, undefined);
+    assert.equal(existsSync(installedFile(consumer, 'bin')), false);
     assert.deepEqual(manifest.exports['.'], {
       import: { types: './index.d.mts', default: './index.mjs' },
       require: { types: './index.d.ts', default: './index.js' },
     });
   });
 
+  test("npm installed this machine's binary package only: its binary, executable, with its os and cpu", () => {
+    for (const target of Object.keys(PLATFORM_PACKAGES)) {
+      assert.equal(existsSync(installedPlatform(consumer, target)), target === HOST_TARGET, target);
+    }
+    const folder = installedPlatform(consumer, HOST_TARGET);
+    const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+    assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu],
+      [PLATFORM_PACKAGES[HOST_TARGET], PACKAGE_VERSION, [process.platform], [process.arch]]);
+    assert.deepEqual(readdirSync(join(folder, 'bin')), ['tessaly-service']);
+    const binary = join(folder, 'bin/tessaly-service');
+    assert.equal(statSync(binary).mode & 0o111, 0o111);
+    assert.deepEqual([...readFileSync(binary).subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]); // ELF
+  });
+
   for (const script of ['session.mjs', 'session.cjs']) {
-    test(`${script} runs every method on the bundled binary, from any working folder`, () => {
+    test(`${script} runs every method on the platform package's binary, from any working folder`, () => {
       const out = runOk(consumer, process.execPath, [join(consumer, script), workspace], { cwd: '/' });
-      assert.deepEqual(JSON.parse(out), expectedSession(installedFile(consumer, 'bin/linux-x64/tessaly-service')));
+      assert.deepEqual(JSON.parse(out), expectedSession(join(installedPlatform(consumer, HOST_TARGET), 'bin/tessaly-service')));
     });
   }
 });
@@ -153,7 +174,7 @@ describe('bundled with esbuild', () => {
   before(() => {
     extension = mkdtempSync(join(tmpdir(), 'tessaly-extension-'));
     mkdirSync(join(extension, 'bin'));
-    copyFileSync(installedFile(consumer, 'bin/linux-x64/tessaly-service'), join(extension, 'bin/tessaly-service'));
+    copyFileSync(join(installedPlatform(consumer, HOST_TARGET), 'bin/tessaly-service'), join(extension, 'bin/tessaly-service'));
     chmodSync(join(extension, 'bin/tessaly-service'), 0o755);
   });
   after(() => rmSync(extension, { recursive: true, force: true }));
@@ -164,9 +185,9 @@ describe('bundled with esbuild', () => {
       runOk(consumer, process.execPath, [ESBUILD, 'session.mjs', '--bundle', '--platform=node', `--format=${format}`,
         `--outfile=${bundle}`, '--log-level=warning']);
       const out = runOk(extension, process.execPath, [bundle, workspace, join(extension, 'bin/tessaly-service')]);
-      // A CommonJS bundle looks for the binary beside its own folder, an ES module bundle knows no folder.
-      const defaultBinary = format === 'cjs' ? join(extension, '../bin/linux-x64/tessaly-service') : null;
-      assert.deepEqual(JSON.parse(out), expectedSession(defaultBinary));
+      // A CommonJS bundle looks for the binary package from its own folder, where none is; an ES module
+      // bundle cannot look at all.
+      assert.deepEqual(JSON.parse(out), expectedSession(null));
     });
   }
 
@@ -174,7 +195,9 @@ describe('bundled with esbuild', () => {
     const bundle = join(extension, 'extension.mjs');
     const result = run(extension, process.execPath, [bundle, workspace]);
     assert.equal(result.status, 1);
-    assert.match(result.stderr, /initialize: tessaly-service could not be started: .*; the package carries a binary for linux-x64 only, and a bundled client must be given the binary option/);
+    assert.match(result.stderr, new RegExp(`initialize: tessaly-service could not be started: .*; the package ${PLATFORM_PACKAGES[HOST_TARGET]}, `
+      + `which holds the binary for ${HOST_TARGET}, is not installed .*, or this client is bundled; install it, or give the path `
+      + 'of the binary as the binary option'));
   });
 });
 

@@ -1,0 +1,165 @@
+// The package on other platforms, simulated: npm installs for another os and
+// cpu when given --os/--cpu, and a preloaded module makes Node report another
+// process.platform/arch to the client. The main package must install
+// everywhere; a platform without a binary fails at start, saying what to do;
+// the linux-arm64 binary package holds a static arm64 binary that works (run
+// here under qemu-user); and the copy helper picks the binary of a vsce target.
+
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import {
+  PACKAGE_NAME, PACKAGE_VERSION, PLATFORM_PACKAGES, installConsumer, installedPlatform, removeConsumer, run, runOk,
+} from './consumer.mjs';
+
+const SOUND = 'zzfx(...[1,,220]);\n';
+
+// Preloaded with --require: the client then believes it runs on FAKE_PLATFORM-FAKE_ARCH.
+const FAKE_PLATFORM = `for (const [name, value] of [['platform', process.env.FAKE_PLATFORM], ['arch', process.env.FAKE_ARCH]]) {
+  if (value) Object.defineProperty(process, name, { value });
+}
+`;
+
+// Starts the service with the default binary, or with the given command; prints what became of a session.
+const SESSION = `const { readFileSync } = require('node:fs');
+const { DEFAULT_BINARY, pathToUri, resolveBinary, startService } = require('${PACKAGE_NAME}');
+async function main() {
+  const [workspace, binary, ...args] = process.argv.slice(2);
+  const service = startService(binary ? { binary, args } : {});
+  const out = { defaultBinary: DEFAULT_BINARY ?? null, resolved: resolveBinary() };
+  try {
+    await service.initialize({ workspaceRoot: pathToUri(workspace), storageUri: workspace + '/.cache' });
+    out.files = (await service.scan({})).matches.map((m) => m.uri);
+    const uri = out.files[0];
+    out.kinds = (await service.parse({ uri, text: readFileSync(workspace + '/sfx.js', 'utf8') })).findings.map((f) => f.kind);
+    out.exit = await service.shutdown();
+  } catch (error) {
+    out.error = { reason: error.reason, message: error.message };
+  }
+  console.log(JSON.stringify(out));
+}
+main();
+`;
+
+/** A consumer installed with npm's flags for another platform, holding the session scripts and a workspace. */
+function consumerFor(npmFlags) {
+  const dir = installConsumer({ npmFlags });
+  writeFileSync(join(dir, 'fake-platform.cjs'), FAKE_PLATFORM);
+  writeFileSync(join(dir, 'session.cjs'), SESSION);
+  mkdirSync(join(dir, 'workspace'));
+  writeFileSync(join(dir, 'workspace', 'sfx.js'), SOUND);
+  return dir;
+}
+
+/** Runs the session in a consumer as if on `platform`-`arch`; returns what it printed. */
+function session(dir, { platform, arch } = {}, command = []) {
+  const out = runOk(dir, process.execPath, ['--require', './fake-platform.cjs', 'session.cjs', join(dir, 'workspace'), ...command],
+    { env: { FAKE_PLATFORM: platform ?? '', FAKE_ARCH: arch ?? '' } });
+  return JSON.parse(out);
+}
+
+/** The binary packages npm installed into a consumer. */
+function installedTargets(dir) {
+  return Object.keys(PLATFORM_PACKAGES).filter((target) => existsSync(installedPlatform(dir, target)));
+}
+
+/** The user-mode emulator that runs arm64 binaries here (scripts/setup.sh installs it). */
+function qemuAarch64() {
+  const found = ['/usr/bin/qemu-aarch64-static', '/usr/bin/qemu-aarch64'].find((file) => existsSync(file));
+  assert.ok(found, 'qemu-aarch64 is missing: run scripts/setup.sh');
+  return found;
+}
+
+describe('installed for macOS on arm64 (npm --os=darwin --cpu=arm64)', () => {
+  let consumer;
+  before(() => { consumer = consumerFor(['--os=darwin', '--cpu=arm64']); });
+  after(() => removeConsumer(consumer));
+
+  test('the main package installs, without any binary package', () => {
+    assert.ok(existsSync(join(consumer, 'node_modules', PACKAGE_NAME, 'package.json')));
+    assert.deepEqual(installedTargets(consumer), []);
+  });
+
+  test('a start there rejects naming the platform, the supported ones and the binary option', () => {
+    const out = session(consumer, { platform: 'darwin', arch: 'arm64' });
+    assert.equal(out.defaultBinary, null);
+    assert.equal(out.resolved.binary, undefined);
+    assert.equal(out.resolved.platform, 'darwin-arm64');
+    assert.equal(out.error.reason, 'spawn-failed');
+    assert.match(out.error.message, /^initialize: tessaly-service could not be started: .*; tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64; elsewhere give the path of a service built for this platform as the binary option$/);
+  });
+});
+
+describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
+  let consumer;
+  let binary;
+  before(() => {
+    consumer = consumerFor(['--os=linux', '--cpu=arm64']);
+    binary = join(installedPlatform(consumer, 'linux-arm64'), 'bin/tessaly-service');
+  });
+  after(() => removeConsumer(consumer));
+
+  test('npm installs the linux-arm64 package only: a static arm64 binary with its os and cpu', () => {
+    assert.deepEqual(installedTargets(consumer), ['linux-arm64']);
+    const folder = installedPlatform(consumer, 'linux-arm64');
+    const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+    assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu],
+      ['@tessaly-service/linux-arm64', PACKAGE_VERSION, ['linux'], ['arm64']]);
+    assert.deepEqual(readdirSync(join(folder, 'bin')), ['tessaly-service']);
+    assert.equal(statSync(binary).mode & 0o111, 0o111);
+    const elf = readFileSync(binary);
+    assert.deepEqual([...elf.subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]);
+    assert.equal(elf.readUInt16LE(18), 183, 'e_machine is EM_AARCH64');
+    const headers = execFileSync('readelf', ['-lW', binary], { encoding: 'utf8', env: { ...process.env, LC_ALL: 'C' } });
+    assert.doesNotMatch(headers, /^\s*INTERP\s/m, 'no program interpreter: statically linked');
+  });
+
+  test('on arm64 the client finds that binary by default', () => {
+    // It starts it too, which fails here: this machine cannot execute arm64 code without qemu.
+    const out = session(consumer, { platform: 'linux', arch: 'arm64' });
+    assert.equal(out.defaultBinary, binary);
+    assert.deepEqual(out.resolved, { binary, platform: 'linux-arm64' });
+  });
+
+  test('the arm64 binary answers initialize, scan, parse and shutdown under qemu-user', () => {
+    const out = session(consumer, {}, [qemuAarch64(), binary]);
+    assert.equal(out.error, undefined, out.error?.message);
+    assert.deepEqual(out.files, [`file://${join(consumer, 'workspace', 'sfx.js')}`]);
+    assert.deepEqual(out.kinds, ['zzfx.call']);
+    assert.deepEqual(out.exit, { code: 0, signal: null });
+  });
+
+  test('on x86-64 a start rejects: the package of this platform is missing', () => {
+    const out = session(consumer, { platform: 'linux', arch: 'x64' });
+    assert.equal(out.defaultBinary, null);
+    assert.equal(out.error.reason, 'spawn-failed');
+    assert.match(out.error.message, /the package @tessaly-service\/linux-x64, which holds the binary for linux-x64, is not installed/);
+  });
+
+  test('tessaly-service-copy-binary copies the binary of a vsce target into an extension folder', () => {
+    const helper = join(consumer, 'node_modules/.bin/tessaly-service-copy-binary');
+    const cases = [
+      // target, exit status, what it prints (stdout for a copy, stderr for a refusal)
+      ['linux-arm64', 0, join(consumer, 'ext-linux-arm64/bin/tessaly-service')],
+      ['alpine-arm64', 0, join(consumer, 'ext-alpine-arm64/bin/tessaly-service')],
+      ['linux-x64', 1, /no binary for the target linux-x64: the package @tessaly-service\/linux-x64, .* is not installed/],
+      ['darwin-arm64', 1, /no binary for the target darwin-arm64: tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64/],
+      ['web', 1, /"web" is not a vsce package target such as linux-x64/],
+    ];
+    for (const [target, status, expected] of cases) {
+      const result = run(consumer, helper, [target, `ext-${target}/bin`]);
+      assert.equal(result.status, status, `${target}: ${result.stderr}`);
+      if (status === 0) {
+        assert.equal(result.stdout.trim(), expected, target);
+        assert.ok(readFileSync(expected).equals(readFileSync(binary)), target);
+        assert.equal(statSync(expected).mode & 0o777, 0o755, target);
+      } else {
+        assert.match(result.stderr, expected, target);
+        assert.equal(existsSync(join(consumer, `ext-${target}`)), false, target);
+      }
+    }
+  });
+});
