@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 # Bottom first. Modules on one line share a level and may not include each other.
 levels=(
   "text work_counts"
+  platform
   diagnostic
   framing
   json

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing tessaly-service needs on a Debian 12 machine,
+# Installs what building and testing tessaly-service needs on a Debian 12 machine
+# (for Linux, and for Windows with MinGW-w64 and Wine),
 # then the pinned npm packages (tree-sitter runtime and grammar sources, BLAKE3 sources,
 # JSON-RPC client, ZzFX and a WAV writer for the client, playwright-core for the page tests).
 # Safe to run again: only missing packages are installed.
@@ -31,6 +32,9 @@ if [[ "$mode" != "--demo" ]]; then
   # benchmarks race it).
   # sox and chromium: the report tests measure the rendered WAV files and open the page.
   packages+=(libgtest-dev clang libclang-rt-14-dev sqlite3 util-linux rapidjson-dev sox chromium)
+  # The Windows build and its tests: the MinGW-w64 cross compiler with posix threads,
+  # GoogleTest's sources (built for Windows with the tests) and Wine to run both.
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
 fi
 if [[ "$mode" == "--bench" ]]; then
   packages+=(b3sum linux-perf time)

@@ -2,8 +2,8 @@
 # Installs what is missing, checks that includes in src/ only run downhill, builds
 # with warnings as errors, and runs every test: the release build with
 # the npm packages made from it, the linux-arm64 cross build under qemu-user, the
-# same suite under AddressSanitizer + UndefinedBehaviorSanitizer, and a short run
-# of every fuzz target.
+# same suite under AddressSanitizer + UndefinedBehaviorSanitizer, the Windows build
+# under Wine, and a short run of every fuzz target.
 # Each stage's full output goes to build/test-output/<stage>.log (ctest's results
 # also to ctest-<build>.xml); the run ends with one summary of them all
 # (scripts/test-summary.mjs), and a failing stage shows the end of its log.
@@ -59,6 +59,9 @@ ctest_stage arm64 build-arm64
 echo "== ASan+UBSan build and tests"
 stage asan-build env BUILD_DIR=build-asan scripts/build.sh -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALY_SANITIZE=ON -DTESSALY_WERROR=ON
 ctest_stage asan build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+
+echo "== Windows build (MinGW-w64) and its tests under Wine"
+stage windows env BUILD_DIR=build-windows scripts/test-windows.sh --output-junit "$PWD/$out/ctest-windows.xml"
 
 echo "== fuzz smoke runs"
 stage fuzz fuzz/run.sh "${FUZZ_SECONDS:-15}"

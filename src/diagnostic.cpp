@@ -1,9 +1,7 @@
 // Diagnostic lines: control characters escaped, each line written to standard error in one piece.
 #include "diagnostic.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "platform_streams.h"
 
 namespace tessaly_service {
 
@@ -52,10 +50,10 @@ std::string diagnostic_line(std::string_view text) {
 void write_diagnostic_line(std::string_view line) {
   std::string_view rest = line;
   while (!rest.empty()) {
-    const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(n));
+    const auto wrote = platform::write_some(platform::kStandardError, rest, {});
+    const std::size_t* n = std::get_if<std::size_t>(&wrote);
+    if (n == nullptr || *n == 0) return;
+    rest.remove_prefix(*n);
   }
 }
 

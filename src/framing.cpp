@@ -1,11 +1,6 @@
 // Content-Length framing over the standard streams, and the loop that reads, dispatches and answers.
 #include "framing.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -13,6 +8,7 @@
 #include <unordered_map>
 
 #include "diagnostic.h"
+#include "platform_streams.h"
 #include "text.h"
 
 namespace tessaly_service {
@@ -157,12 +153,7 @@ ReadResult read_body(InputReader& in, std::uint64_t length) {
 
 }  // namespace
 
-std::string os_error_text(int error_number) {
-  char scratch[256];
-  // GNU strerror_r may return a static string instead of filling the scratch buffer.
-  const char* description = strerror_r(error_number, scratch, sizeof scratch);
-  return std::string(description) + " (os error " + std::to_string(error_number) + ")";
-}
+std::string os_error_text(int error_number) { return platform::system_error_text(error_number); }
 
 // ---- input ----
 
@@ -196,15 +187,10 @@ InputReader::SourceRead InputReader::read_source(char* out, std::size_t size, bo
     memory_taken_ += n;
     return n;
   }
-  if (!wait) {
-    pollfd ready{fd_, POLLIN, 0};
-    if (::poll(&ready, 1, 0) != 1) return NotReady{};  // nothing yet (an interrupted poll counts as nothing)
-  }
-  for (;;) {
-    const ssize_t n = ::read(fd_, out, size);
-    if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) return IoError{os_error_text(errno)};
-  }
+  if (!wait && !platform::readable_now(fd_)) return NotReady{};
+  std::variant<std::size_t, platform::StreamError> read = platform::read_some(fd_, out, size);
+  if (auto* e = std::get_if<platform::StreamError>(&read)) return IoError{std::move(e->message)};
+  return std::get<std::size_t>(read);
 }
 
 void InputReader::release_spare() {
@@ -350,29 +336,14 @@ std::optional<IoError> OutputWriter::write_all(std::string_view first, std::stri
     sink_->append(second);
     return std::nullopt;
   }
-  std::array<iovec, 2> parts{iovec{const_cast<char*>(first.data()), first.size()},
-                             iovec{const_cast<char*>(second.data()), second.size()}};
-  std::size_t index = 0;
-  while (index < parts.size()) {
-    if (parts[index].iov_len == 0) {
-      ++index;
-      continue;
-    }
-    const ssize_t n = ::writev(fd_, parts.data() + index, static_cast<int>(parts.size() - index));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return IoError{os_error_text(errno)};
-    }
-    if (n == 0) return error(kShortWrite);
-    auto written = static_cast<std::size_t>(n);
-    while (index < parts.size() && written >= parts[index].iov_len) {
-      written -= parts[index].iov_len;
-      ++index;
-    }
-    if (index < parts.size()) {
-      parts[index].iov_base = static_cast<char*>(parts[index].iov_base) + written;
-      parts[index].iov_len -= written;
-    }
+  while (!first.empty() || !second.empty()) {
+    std::variant<std::size_t, platform::StreamError> wrote = platform::write_some(fd_, first, second);
+    if (auto* e = std::get_if<platform::StreamError>(&wrote)) return IoError{std::move(e->message)};
+    std::size_t written = std::get<std::size_t>(wrote);
+    if (written == 0) return error(kShortWrite);
+    const std::size_t from_first = std::min(written, first.size());
+    first.remove_prefix(from_first);
+    second.remove_prefix(written - from_first);
   }
   return std::nullopt;
 }

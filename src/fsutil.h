@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform_files.h"
+
 namespace tessaly_service {
 
 /// "file:///" + the path (invalid UTF-8 replaced, backslashes turned to slashes, one leading slash dropped).
@@ -24,9 +26,7 @@ std::string uri_to_path(std::string_view uri);
 const char* system_path(const std::string& path);
 
 /// Why a file system operation failed: the system's text for the error.
-struct FileSystemError {
-  std::string message;
-};
+using FileSystemError = platform::FileSystemError;
 
 /// mkdir -p with mode 0777 (the umask applies): creates the directory and whichever of
 /// its ancestors are missing. A directory that exists already is no error.
@@ -38,7 +38,7 @@ std::optional<std::string> read_file(const std::string& path);
 std::int64_t modification_time(const std::string& path);
 
 /// Source files below root, depth first, in directory listing order, at most max_files.
-/// Each directory (by device and inode) is listed at most once, so the walk ends on
+/// Each directory (by device and inode, or volume and file index) is listed at most once, so the walk ends on
 /// any tree, whatever its paths resolve to.
 std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
                                         const std::optional<std::string>& exclude, std::uint64_t max_files);

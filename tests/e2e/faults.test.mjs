@@ -191,7 +191,12 @@ test('two services on one storage directory at once both answer correctly', asyn
   assertStoredFindingsCorrect(ws.db, ws, expected);
 });
 
-describe('a storage directory the service may not write', () => {
+// Run as root, these cases start the service as nobody; Wine runs a prefix only for
+// the user who owns it, so under Wine they cannot start the service at all.
+const wineAsRoot = process.env.TESSALY_UNDER_WINE === '1' && process.getuid?.() === 0
+  && 'Wine refuses a prefix owned by another user, so the service cannot run as nobody under Wine';
+
+describe('a storage directory the service may not write', { skip: wineAsRoot }, () => {
   const wrapper = unprivileged();
   // When the tests run as root the service runs as nobody, who may read the scratch folders but not write them.
   // scripts/setup.sh installs setpriv for that: without it these tests fail rather than pass untested.

@@ -1,0 +1,175 @@
+// The file system calls on POSIX.
+#include "platform_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+namespace tessaly_service::platform {
+
+namespace {
+
+/// The path as a C string, or nullptr when it holds a NUL byte.
+const char* c_path(const std::string& path) { return path.find('\0') == std::string::npos ? path.c_str() : nullptr; }
+
+bool is_directory(const std::string& path) {
+  const char* name = c_path(path);
+  struct stat info;
+  return name != nullptr && ::stat(name, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string without_trailing_slashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+std::string parent_of(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {};
+  if (slash == 0) return "/";
+  return without_trailing_slashes(path.substr(0, slash));
+}
+
+}  // namespace
+
+std::optional<std::string> read_regular_file(const std::string& path) {
+  const char* name = c_path(path);
+  if (name == nullptr) return std::nullopt;
+  // O_NONBLOCK keeps a FIFO without writer from blocking the open; only regular files
+  // are read, so that a named pipe or a device cannot stall or flood the service.
+  int fd;
+  do {
+    fd = open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::nullopt;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { close(fd); }
+  } closer{fd};
+
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+  // One byte more than the reported size, so that an unchanged file is read by one
+  // read() and the end confirmed by a second that returns 0. A file too large for
+  // memory is one that cannot be read.
+  try {
+    std::string data;
+    data.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t used = 0;
+    for (;;) {
+      if (used == data.size()) data.resize(data.size() * 2);
+      const ssize_t got = read(fd, data.data() + used, data.size() - used);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return std::nullopt;
+      }
+      if (got == 0) break;
+      used += static_cast<std::size_t>(got);
+    }
+    data.resize(used);
+    return data;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
+std::int64_t modification_seconds(const std::string& path) {
+  const char* name = c_path(path);
+  if (name == nullptr) return 0;
+  struct stat info;
+  if (stat(name, &info) != 0) return 0;
+  const std::int64_t seconds = info.st_mtim.tv_sec;
+  return seconds < 0 ? 0 : seconds;
+}
+
+std::optional<FileSystemError> make_directories(const std::string& dir) {
+  if (c_path(dir) == nullptr) return FileSystemError{"path contains a NUL byte"};
+  // Walk up to the deepest ancestor that exists or can be made, then create downwards.
+  std::vector<std::string> missing;
+  for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {
+    if (::mkdir(c_path(current), 0777) == 0) break;
+    const int error = errno;
+    if (error == ENOENT) {
+      missing.push_back(current);
+      continue;
+    }
+    if (error == EEXIST && is_directory(current)) break;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (::mkdir(c_path(*it), 0777) == 0) continue;
+    const int error = errno;
+    if (error == EEXIST && is_directory(*it)) continue;
+    return FileSystemError{std::system_category().message(error)};
+  }
+  return std::nullopt;
+}
+
+// --- listings --------------------------------------------------------------------
+
+struct DirectoryListing::State {
+  struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+  };
+  std::unique_ptr<DIR, DirCloser> dir;
+  DirectoryIdentity identity;
+};
+
+DirectoryListing::DirectoryListing(std::unique_ptr<State> state) : state_(std::move(state)) {}
+DirectoryListing::DirectoryListing(DirectoryListing&&) noexcept = default;
+DirectoryListing& DirectoryListing::operator=(DirectoryListing&&) noexcept = default;
+DirectoryListing::~DirectoryListing() = default;
+
+std::optional<DirectoryListing> DirectoryListing::open(const std::string& path, bool follow_link) {
+  const char* name = c_path(path);
+  if (name == nullptr) return std::nullopt;
+  int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (!follow_link) flags |= O_NOFOLLOW;
+  int fd;
+  do {
+    fd = ::open(name, flags);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return std::nullopt;
+  auto state = std::make_unique<State>();
+  state->dir.reset(fdopendir(fd));
+  if (!state->dir) {
+    close(fd);
+    return std::nullopt;
+  }
+  struct stat info;
+  if (fstat(fd, &info) != 0) return std::nullopt;
+  state->identity = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+  return DirectoryListing(std::move(state));
+}
+
+DirectoryIdentity DirectoryListing::identity() const { return state_->identity; }
+
+std::optional<DirectoryEntry> DirectoryListing::next() {
+  for (;;) {
+    const dirent* entry = readdir(state_->dir.get());
+    if (entry == nullptr) return std::nullopt;
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN) {
+      // The file system does not report types in listings: lstat, so a link stays a link.
+      struct stat info;
+      if (fstatat(dirfd(state_->dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_LNK;
+    }
+    const EntryType kind = type == DT_DIR ? EntryType::Directory : type == DT_REG ? EntryType::Regular : EntryType::Other;
+    return DirectoryEntry{name, kind};
+  }
+}
+
+}  // namespace tessaly_service::platform
