@@ -5,7 +5,7 @@
 # Safe to run again: only missing packages are installed.
 #   scripts/setup.sh          build + test dependencies
 #   scripts/setup.sh --bench  also the benchmark baselines (b3sum, perf, time)
-#   scripts/setup.sh --demo   without sox and chromium, which only the report tests use
+#   scripts/setup.sh --demo   without sox, chromium and the editor, which only the tests use
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,8 +19,11 @@ if [[ "${1:-}" == "--bench" ]]; then
 fi
 # sox and chromium: the report tests measure the rendered WAV files and open the
 # page; the demo writes the report without either.
+# The editor tests' VS Code (code-server) compiles native modules while it installs
+# (build-essential, python3, pkg-config, libkrb5-dev) and takes Debian's ripgrep instead
+# of downloading one.
 if [[ "${1:-}" != "--demo" ]]; then
-  packages+=(sox chromium)
+  packages+=(sox chromium build-essential python3 pkg-config libkrb5-dev ripgrep)
 fi
 command -v node >/dev/null 2>&1 || packages+=(nodejs npm)
 
@@ -39,4 +42,9 @@ fi
 if [[ ! -f node_modules/.package-lock.json ]] || ! cmp -s package-lock.json .npm-installed.lock 2>/dev/null; then
   npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
   cp package-lock.json .npm-installed.lock
+fi
+
+# The VS Code of the editor tests and scripts/editor.sh, into build/editor/vscode.
+if [[ "${1:-}" != "--demo" ]]; then
+  scripts/install-editor.sh
 fi
