@@ -36,4 +36,4 @@ tar -czf "$rg_cache/ripgrep-v13.0.0-10-x86_64-unknown-linux-musl.tar.gz" -C "$tm
   nice -n 5 npm ci --no-audit --no-fund --loglevel=error)
 [[ -x "$dir/node_modules/.bin/code-server" ]] || { echo "install-editor: code-server is missing after the install" >&2; exit 1; }
 cp "$pinned/package-lock.json" "$dir/.installed.lock"
-echo "install-editor: code-server $("$dir/node_modules/.bin/code-server" --version | head -1)"
+echo "install-editor: code-server $(node -p 'require(process.argv[1]).version' "$dir/node_modules/code-server/package.json")"
