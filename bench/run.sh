@@ -5,7 +5,8 @@
 # scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
 #
 #   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
-#                               walk scan scan_synthetic handler typing astgrep editor (default: all)
+#                               walk scan scan_synthetic handler typing astgrep bundle editor
+#                               (default: all)
 #
 #   TESSALY_CORPUS        corpus folder (default ~/.cache/tessaly-corpus)
 #   TESSALY_BENCH_TOOLS   folder for ast-grep (default ~/.cache/tessaly-bench-tools)
@@ -22,7 +23,7 @@ tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
 rounds="${BENCH_ROUNDS:-2}"
 astgrep_version=0.51.1
 unset TESSALY_CORPUS  # each benchmark below is given its own
-all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep editor)
+all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle editor)
 selected=("$@")
 ((${#selected[@]})) || selected=("${all[@]}")
 
@@ -110,6 +111,13 @@ if [[ -n "$astgrep" ]]; then
   TESSALY_AST_GREP="$astgrep" TESSALY_SERVICE_BIN="$build/tessaly-service" run astgrep "" astgrep_bench "$corpus" "$rounds"
 elif [[ " ${selected[*]} " == *" astgrep "* ]]; then
   skipped+=("astgrep: no ast-grep binary for $(uname -m)")
+fi
+
+# The npm client's esbuild bundles: the core entry without zzfx and wavefile, and with the render entry.
+if [[ " ${selected[*]} " == *" bundle "* ]]; then
+  say "bundle: node bench/bundle_size.mjs"
+  ran+=(bundle)
+  node bench/bundle_size.mjs 2>&1 | tee "$logs/bundle.log" || skipped+=("bundle: bundle_size.mjs failed, see $logs/bundle.log")
 fi
 
 # The extension in the real editor (code-server from scripts/setup.sh, the .vsix

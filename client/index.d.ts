@@ -1,10 +1,7 @@
 // Types of the tessaly-service client, for the CommonJS entry; index.d.mts
-// gives the same to ES modules.
+// gives the same to ES modules. Rendering has its own entry, `tessaly-service/render`.
 
 export type * from './lib/protocol.js';
 export * from './lib/client.js';
 export * from './lib/errors.js';
 export * from './lib/uri.js';
-export {
-  DEFAULT_SEED, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx,
-} from './lib/render.js';

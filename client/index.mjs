@@ -5,15 +5,10 @@ import client from './index.js';
 
 export const {
   DEFAULT_BINARY,
-  DEFAULT_SEED,
   ResponseError,
   ServiceError,
   TessalyClient,
-  ZZFX_PARAM_NAMES,
-  ZzfxRenderError,
   pathToUri,
-  readZzfxParams,
-  renderZzfx,
   startService,
   uriToPath,
 } = client;

@@ -9,7 +9,7 @@ import { basename, dirname, isAbsolute, join, relative, resolve } from 'node:pat
 import { pathToFileURL } from 'node:url';
 
 import { describe, human, sourceFile, sourceOf } from './describe.mjs';
-import { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './index.mjs';
+import { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './render.mjs';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 

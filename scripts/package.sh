@@ -22,3 +22,6 @@ strip -o "$stage/bin/linux-x64/tessaly-service" build/tessaly-service
 mkdir -p dist
 name=$(npm pack "$stage" --pack-destination dist --ignore-scripts --loglevel=error | tail -n 1)
 echo "$PWD/dist/$name"
+
+# The VS Code extension for linux-x64, with the same stripped binary; its path on its own line.
+bash extension/scripts/package-vsix.sh linux-x64 "$stage/bin/linux-x64/tessaly-service" dist | tail -n 1

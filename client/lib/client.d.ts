@@ -1,14 +1,20 @@
 // The client object: start, typed requests, state and events, shutdown and restart.
 
 import type { ChildProcess } from 'node:child_process';
-// The declaration files themselves, not vscode-jsonrpc's entry, whose other declarations
-// do not compile with TypeScript's newer Map iterator types unless skipLibCheck is on.
-import type { Event } from 'vscode-jsonrpc/lib/common/events.js';
 
 import type {
-  DidChangeParams, InitializeParams, InitializeResult, ParseParams, ParseResult, ResponseMessage, ScanParams,
-  ScanResult,
+  DidChangeParams, InitializeParams, InitializeResult, ParseParams, ParseResult, ScanParams, ScanResult,
 } from './protocol.js';
+
+/** Something to call `dispose()` on, as in VS Code. */
+export interface Disposable {
+  dispose(): void;
+}
+
+/** An event in VS Code's shape: subscribing returns a Disposable. */
+export interface Event<T> {
+  (listener: (value: T) => unknown, thisArgs?: unknown, disposables?: Disposable[]): Disposable;
+}
 
 /** How a process ended. */
 export interface ExitInfo {
@@ -48,14 +54,19 @@ export interface StartOptions {
   trace?: (line: string) => void;
   /** How many of the last stderr lines `stderrLines` keeps; default 200. */
   stderrTailLines?: number;
-  /** Default time limit of every request, in milliseconds; none when absent. */
+  /** Time limit of every request, in milliseconds; default 60000; 0 turns it off. */
   requestTimeoutMs?: number;
 }
 
 export interface RequestOptions {
-  /** Rejects the request with a ServiceError "timeout" after this many milliseconds; the service goes on running. */
+  /** Rejects the request with a ServiceError "timeout" after this many milliseconds (0: no limit); the service goes on running. */
   timeoutMs?: number;
+  /** Cancels the request: dropped if not yet written, else settled as "cancelled" when its answer comes. */
+  signal?: AbortSignal;
 }
+
+/** A parse result; `superseded` is true when a newer parse of the same URI replaced this call. */
+export type ParseOutcome = ParseResult & { superseded?: true };
 
 /**
  * The service binary inside this package, for this platform's folder
@@ -82,32 +93,38 @@ export declare class TessalyClient {
   readonly pid: number | undefined;
   /** The last lines the current (or last) process wrote to stderr, at most `stderrTailLines`. */
   readonly stderrLines: readonly string[];
-  /** Replies to messages sent with sendRaw/requestRaw, and replies with a null id, in arrival order. */
-  readonly rawReplies: readonly ResponseMessage[];
+  /** The answer of the last initialize that succeeded (repeated by restart()). */
+  readonly initializeResult: InitializeResult | undefined;
   /** Settles when the current process has ended and its pipes are drained. */
   readonly exited: Promise<ExitInfo>;
 
-  /** Starts a process unless one is running. */
+  /** Starts a process unless one is running; does nothing after dispose(). */
   start(): this;
   initialize(params: InitializeParams, options?: RequestOptions): Promise<InitializeResult>;
   scan(params?: ScanParams, options?: RequestOptions): Promise<ScanResult>;
-  parse(params: ParseParams, options?: RequestOptions): Promise<ParseResult>;
-  /** A notification: resolves once written; the service never answers it. */
-  didChange(params: DidChangeParams): Promise<void>;
+  /**
+   * While a parse of the same URI is in flight, only the newest waits; a call it
+   * replaces resolves with the newest one's result and `superseded: true`.
+   */
+  parse(params: ParseParams, options?: RequestOptions): Promise<ParseOutcome>;
+  /** A notification: resolves once written; a newer change of the same URI replaces one still waiting for the pipe. */
+  didChange(params: DidChangeParams, options?: { signal?: AbortSignal }): Promise<void>;
   /** Any method by name; the typed methods above go through it. */
   request(method: string, params?: unknown, options?: RequestOptions): Promise<unknown>;
   /**
-   * Sends "shutdown" and waits for the process to end, killing it after
-   * timeoutMs (default 5000). Every reply the service wrote before it ended
-   * has resolved its request by then.
+   * Sends "shutdown" after the requests already made and waits for the process
+   * to end, killing it timeoutMs (default 5000) after the shutdown request was
+   * written, or after timeoutMs without an answer before that. Every reply the
+   * service wrote before it ended has resolved its request by then.
    */
   shutdown(options?: { timeoutMs?: number }): Promise<ExitInfo>;
-  /** Stops the service as shutdown() does; for `context.subscriptions`. */
+  /** Stops the service as shutdown() does, for good; for `context.subscriptions`. */
   dispose(): Promise<void>;
   /**
    * Stops the process if it runs, starts a new one and repeats the last
    * initialize that succeeded; resolves with its result, or undefined if there
-   * was none. Requests made while it stops the old process reject.
+   * was none. Requests made while it stops the old process reject. Rejects
+   * as "disposed" after dispose().
    */
   restart(options?: { timeoutMs?: number }): Promise<InitializeResult | undefined>;
   /** Waits up to timeoutMs for the process to end by itself, then kills it. */
@@ -115,13 +132,6 @@ export declare class TessalyClient {
   /** Sends a signal (default SIGKILL) and waits for the process to end. */
   kill(signal?: NodeJS.Signals): Promise<ExitInfo>;
 
-  /** Writes a message object exactly as given, with no size check; use ids from rawId() to capture replies. */
-  sendRaw(message: object): Promise<void>;
-  rawId(): string;
-  /** Sends a request with params of any shape (undefined leaves them out); resolves with the whole response. */
-  requestRaw(method: string, params?: unknown): Promise<ResponseMessage>;
-  /** Sends a complete request whose id came from rawId(); resolves with the whole response. */
-  requestMessage(message: { id: string; method?: string }): Promise<ResponseMessage>;
 }
 
 /** Starts the service; it runs until shutdown(), kill() or its own end. */

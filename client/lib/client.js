@@ -9,7 +9,8 @@ const path = process.getBuiltinModule?.('node:path') ?? require('node:path');
 
 const { ServiceError } = require('./errors.js');
 const { Emitter } = require('./events.js');
-const { RAW_ID_PREFIX, ServiceProcess } = require('./process.js');
+const { NewestPerKey } = require('./newest.js');
+const { ServiceProcess } = require('./process.js');
 
 /** The binary this package carries, in bin/<platform>-<arch>/ beside lib/. */
 const DEFAULT_BINARY = typeof __dirname === 'string'
@@ -21,11 +22,29 @@ const DEFAULT_BINARY_HINT = 'the package carries a binary for linux-x64 only, an
 
 const DEFAULT_STDERR_TAIL_LINES = 200;
 const DEFAULT_SHUTDOWN_TIMEOUT_MS = 5000;
+/** Every request settles: without an answer in this time it rejects as "timeout". 0 turns it off. */
+const DEFAULT_REQUEST_TIMEOUT_MS = 60_000;
 
 function positiveNumber(value, name) {
   if (value === undefined) return undefined;
   if (typeof value !== 'number' || !(value > 0)) throw new TypeError(`${name} must be a positive number`);
   return value;
+}
+
+/** A time limit in milliseconds; 0 or Infinity means none (undefined). */
+function timeLimit(value, name) {
+  if (value === undefined) return undefined;
+  if (value === 0 || value === Infinity) return 0;
+  return positiveNumber(value, name);
+}
+
+/** What a `parse` replaced by a newer one of its document resolves with. */
+function superseded(result) {
+  return result !== null && typeof result === 'object' ? { ...result, superseded: true } : result;
+}
+
+function documentKey(params) {
+  return params !== null && typeof params === 'object' && typeof params.uri === 'string' ? params.uri : undefined;
 }
 
 /** One service, started, stopped and restarted as a whole. */
@@ -39,7 +58,7 @@ class TessalyClient {
       onStderr: options.onStderr,
       trace: options.trace,
       stderrTailLines: positiveNumber(options.stderrTailLines, 'stderrTailLines') ?? DEFAULT_STDERR_TAIL_LINES,
-      requestTimeoutMs: positiveNumber(options.requestTimeoutMs, 'requestTimeoutMs'),
+      requestTimeoutMs: timeLimit(options.requestTimeoutMs, 'requestTimeoutMs') ?? DEFAULT_REQUEST_TIMEOUT_MS,
       startHint: options.binary === undefined ? DEFAULT_BINARY_HINT : undefined,
     };
     this.currentState = 'stopped';
@@ -47,7 +66,9 @@ class TessalyClient {
     this.exitRequested = false;
     this.lastInitialize = undefined;
     this.restarting = undefined;
-    this.nextRawId = 1;
+    this.disposed = false;
+    this.parses = new NewestPerKey('document/parse', (params, options) => this.request('document/parse', params, options), superseded);
+    this.changes = new NewestPerKey('document/didChange', (params, options) => this.sendChange(params, options), () => undefined);
     this.stateEmitter = new Emitter();
     this.exitEmitter = new Emitter();
     /** Fires on every change of `state`. */
@@ -62,14 +83,14 @@ class TessalyClient {
   get pid() { return this.process?.child?.pid; }
   /** The last lines the current (or last) process wrote to stderr. */
   get stderrLines() { return this.process?.stderrLines ?? []; }
-  /** Replies to messages sent with sendRaw/requestRaw, and replies with a null id. */
-  get rawReplies() { return this.process?.rawReplies ?? []; }
+  /** The answer of the last initialize that succeeded. */
+  get initializeResult() { return this.lastInitializeResult; }
   /** Settles with the current process's ExitInfo once it has ended. */
   get exited() { return this.process?.exited ?? Promise.resolve({ code: null, signal: null }); }
 
-  /** Starts a service process unless one is running. */
+  /** Starts a service process unless one is running; does nothing once disposed. */
   start() {
-    if (this.process?.running) return this;
+    if (this.process?.running || this.disposed) return this;
     this.exitRequested = false;
     const started = new ServiceProcess(this.options, () => {
       if (this.process === started && this.currentState === 'starting') this.setState('running');
@@ -86,42 +107,65 @@ class TessalyClient {
   initialize(params, options) {
     const result = this.request('initialize', params, options);
     // restart() repeats the last initialize that the service accepted.
-    result.then(() => { this.lastInitialize = params; }, () => {});
+    result.then((answer) => {
+      this.lastInitialize = params;
+      this.lastInitializeResult = answer;
+    }, () => {});
     return result;
   }
 
   scan(params = {}, options) { return this.request('workspace/scan', params, options); }
 
-  parse(params, options) { return this.request('document/parse', params, options); }
+  /**
+   * While a parse of the same URI is in flight, only the newest waits; one it
+   * replaces resolves with the newest one's result, marked `superseded: true`.
+   */
+  parse(params, options = {}) {
+    const key = documentKey(params);
+    if (key === undefined) return this.request('document/parse', params, options);
+    return this.parses.submit(key, params, options);
+  }
 
-  /** A notification: resolves once written; the service never answers it. */
-  didChange(params) {
+  /**
+   * A notification: resolves once written; the service never answers it. While
+   * one for the same URI waits to be written, a newer one replaces it.
+   */
+  didChange(params, options = {}) {
+    const key = documentKey(params);
+    if (key === undefined) return this.sendChange(params, options);
+    return this.changes.submit(key, params, options);
+  }
+
+  sendChange(params, { signal } = {}) {
     const refusal = this.refusal('document/didChange');
     if (refusal) return Promise.reject(refusal);
-    return this.process.notify('document/didChange', params);
+    return this.process.notify('document/didChange', params, { signal });
   }
 
   /**
    * Sends one request and resolves with its result. Rejects with a ResponseError
    * when the service answers with an error, and with a ServiceError when no
-   * answer can come: not running, exited, timed out, or too large to send.
+   * answer can come or counts: not running, exited, timed out, cancelled, or
+   * refused before sending.
    */
   request(method, params, options = {}) {
     const refusal = this.refusal(method);
     if (refusal) return Promise.reject(refusal);
     let timeoutMs;
     try {
-      timeoutMs = positiveNumber(options.timeoutMs, 'timeoutMs') ?? this.options.requestTimeoutMs;
+      timeoutMs = timeLimit(options.timeoutMs, 'timeoutMs') ?? this.options.requestTimeoutMs;
     } catch (error) {
       return Promise.reject(error);
     }
-    return this.process.request(method, params, timeoutMs);
+    return this.process.request(method, params, { timeoutMs: timeoutMs || undefined, signal: options.signal });
   }
 
   /**
-   * Asks the service to stop and waits for the process to end; kills it with
-   * SIGKILL if it has not ended after `timeoutMs`. Replies the service wrote
-   * before it ended have all been delivered by then.
+   * Asks the service to stop and waits for the process to end. Requests sent
+   * before are answered first; `timeoutMs` runs from the moment the shutdown
+   * request is written, and until then from the last answer, so a backlog is
+   * not cut short and a service that answers nothing is still killed. When it
+   * kills the process, the rejections of waiting requests name the timeout.
    */
   shutdown({ timeoutMs = DEFAULT_SHUTDOWN_TIMEOUT_MS } = {}) {
     const current = this.process;
@@ -129,27 +173,54 @@ class TessalyClient {
     if (!current.stopping) {
       this.exitRequested = true;
       this.setState('stopping');
-      // The reply may never come if the service is gone; the exit decides.
-      current.request('shutdown', undefined).catch(() => {});
-      current.stopping = this.waitForExit(timeoutMs);
+      current.stopping = this.stop(current, timeoutMs);
     }
     return current.stopping;
   }
 
-  /** Shuts the service down; for `context.subscriptions`. */
+  async stop(current, timeoutMs) {
+    let timer;
+    let resolveKill;
+    const killed = new Promise((resolve) => { resolveKill = resolve; });
+    const arm = () => {
+      clearTimeout(timer);
+      timer = setTimeout(() => resolveKill(current.killAfterShutdownTimeout(timeoutMs)), timeoutMs);
+    };
+    let written = false;
+    // Until the request is written, each answer shows the service is still working through the backlog.
+    current.onAnswer = () => { if (!written) arm(); };
+    arm();
+    // The reply may never come if the service is gone; the exit decides.
+    current.request('shutdown', undefined, {
+      onWritten: () => {
+        written = true;
+        arm();
+      },
+    }).catch(() => {});
+    const exit = await Promise.race([current.exited, killed]);
+    clearTimeout(timer);
+    return exit;
+  }
+
+  /** Shuts the service down for good: `start()` and `restart()` are refused after it. For `context.subscriptions`. */
   async dispose() {
+    this.disposed = true;
     await this.shutdown();
   }
 
   /**
    * Stops the service if it runs (as `shutdown` does), starts a new process
    * and repeats the last initialize that succeeded; resolves with its result,
-   * or undefined when there was none.
+   * or undefined when there was none. Rejects once the client is disposed.
    */
   restart(options = {}) {
+    if (this.disposed) {
+      return Promise.reject(new ServiceError('disposed', 'restart: the client was disposed; start a new one instead'));
+    }
     this.restarting ??= (async () => {
       try {
         if (this.process?.running) await this.shutdown(options);
+        if (this.disposed) throw new ServiceError('disposed', 'restart: the client was disposed while it restarted');
         this.start();
         return this.lastInitialize === undefined ? undefined : await this.initialize(this.lastInitialize);
       } finally {
@@ -178,32 +249,6 @@ class TessalyClient {
     return this.process.kill(signal);
   }
 
-  /**
-   * Writes one message object exactly as given, for messages the typed methods
-   * cannot express. Give ids made by `rawId()` (or no id) so that any reply is
-   * captured in `rawReplies`.
-   */
-  sendRaw(message) {
-    const refusal = this.refusal('sendRaw');
-    return refusal ? Promise.reject(refusal) : this.process.sendRaw(message);
-  }
-
-  /** A fresh id for `sendRaw`; a reply to it is kept in `rawReplies`. */
-  rawId() { return `${RAW_ID_PREFIX}${this.nextRawId++}`; }
-
-  /** Sends a request with params written exactly as given (undefined leaves them out); resolves with the whole response. */
-  requestRaw(method, params) {
-    const message = { jsonrpc: '2.0', id: this.rawId(), method };
-    if (params !== undefined) message.params = params;
-    return this.requestMessage(message);
-  }
-
-  /** Sends a complete request message whose id came from `rawId()`; resolves with the whole response. */
-  requestMessage(message) {
-    const refusal = this.refusal(message.method ?? 'request');
-    return refusal ? Promise.reject(refusal) : this.process.requestMessage(message);
-  }
-
   setState(state) {
     if (state === this.currentState) return;
     const oldState = this.currentState;
@@ -213,6 +258,9 @@ class TessalyClient {
 
   /** Why a message cannot be sent now, or undefined; the process itself refuses once it has ended. */
   refusal(method) {
+    if (this.disposed && this.currentState !== 'stopping') {
+      return new ServiceError('disposed', `${method}: the client was disposed`, { method });
+    }
     if (!this.process) return new ServiceError('not-running', `${method}: tessaly-service was never started`, { method });
     if (this.currentState === 'stopping') {
       return new ServiceError('not-running', `${method}: tessaly-service is shutting down`, { method });

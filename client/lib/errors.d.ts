@@ -3,7 +3,14 @@
 import type { ExitInfo } from './client.js';
 
 /** Error answers of the service itself (codes -32700, -32601, -32602) reject with this. */
-export { ResponseError } from 'vscode-jsonrpc/lib/common/messages.js';
+export declare class ResponseError<D = unknown> extends Error {
+  constructor(code: number, message: string, data?: D);
+  readonly name: 'ResponseError';
+  /** The JSON-RPC error code. */
+  readonly code: number;
+  readonly data: D | undefined;
+  toJson(): { code: number; message: string; data?: D };
+}
 
 /**
  * - "spawn-failed": the process could not be started; `code` holds the system error ("ENOENT", "EACCES").
@@ -11,8 +18,12 @@ export { ResponseError } from 'vscode-jsonrpc/lib/common/messages.js';
  * - "not-running": the call came after the process had ended, or while it was shutting down.
  * - "timeout": no reply within the request's time limit; the service goes on running.
  * - "too-large": the message is above the service's 64 MiB limit and was not sent.
+ * - "invalid-params": a string with a lone surrogate, or params nested beyond 127 levels; not sent.
+ * - "cancelled": the caller's AbortSignal cancelled it; `code` is "cancelled" too.
+ * - "disposed": the call came after dispose().
  */
-export type ServiceErrorReason = 'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large';
+export type ServiceErrorReason =
+  | 'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'invalid-params' | 'cancelled' | 'disposed';
 
 export declare class ServiceError extends Error {
   readonly name: 'ServiceError';
@@ -23,6 +34,6 @@ export declare class ServiceError extends Error {
   readonly exit: ExitInfo | undefined;
   /** The last stderr lines of the process, oldest first. */
   readonly stderrTail: readonly string[];
-  /** The system error code of a failed start, such as "ENOENT" or "EACCES". */
+  /** The system error code of a failed start, such as "ENOENT" or "EACCES"; "cancelled" for a cancelled request. */
   readonly code?: string;
 }

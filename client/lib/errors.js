@@ -1,18 +1,34 @@
 'use strict';
-// Why a request failed without an answer from the service. Error answers of
-// the service itself reject with vscode-jsonrpc's ResponseError instead.
-
-// The module of ResponseError alone: vscode-jsonrpc's entry loads its Node
-// runtime layer too, whose require() calls of Node modules break in an ES
-// module bundle. It is the same class object as the entry's.
-const { ResponseError } = require('vscode-jsonrpc/lib/common/messages.js');
+// Why a request failed. Error answers of the service itself reject with
+// ResponseError; everything else (no answer can come, or the call was refused
+// or cancelled before an answer counted) rejects with ServiceError.
 
 /** How many of the last stderr lines an error message quotes. */
 const QUOTED_STDERR_LINES = 5;
 
+/**
+ * An error answer of the service: `code` is the JSON-RPC error code (-32700,
+ * -32601, -32602), `message` the service's text. The same members as
+ * vscode-jsonrpc's class of that name, without depending on its internals.
+ */
+class ResponseError extends Error {
+  constructor(code, message, data) {
+    super(message);
+    this.name = 'ResponseError';
+    this.code = code;
+    this.data = data;
+  }
+
+  toJson() {
+    const json = { code: this.code, message: this.message };
+    if (this.data !== undefined) json.data = this.data;
+    return json;
+  }
+}
+
 class ServiceError extends Error {
   /**
-   * @param {'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large'} reason
+   * @param {'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'invalid-params' | 'cancelled' | 'disposed'} reason
    * @param {string} message
    * @param {{ method?: string, exit?: object, stderrTail?: string[], cause?: Error }} [details]
    */
@@ -23,9 +39,16 @@ class ServiceError extends Error {
     this.method = details.method;
     this.exit = details.exit;
     this.stderrTail = details.stderrTail ?? [];
-    // The system error code of a failed start (ENOENT, EACCES), as on Node's own errors.
+    // The system error code of a failed start (ENOENT, EACCES), as on Node's own errors;
+    // "cancelled" for a cancelled request, as an AbortSignal's callers look for.
     if (typeof details.cause?.code === 'string') this.code = details.cause.code;
+    else if (reason === 'cancelled') this.code = 'cancelled';
   }
+}
+
+/** The rejection of a request its caller cancelled through its AbortSignal. */
+function cancelledError(method, when) {
+  return new ServiceError('cancelled', `${method}: cancelled ${when}`, { method });
 }
 
 /** How a process ended, as a phrase: "exited with code 1", "was killed by SIGKILL". */
@@ -51,4 +74,4 @@ function exitError(method, exit, stderrTail, note = '') {
   return new ServiceError(reason, message, { method, exit, stderrTail: [...stderrTail], cause: exit.error });
 }
 
-module.exports = { ResponseError, ServiceError, describeExit, exitError };
+module.exports = { ResponseError, ServiceError, cancelledError, describeExit, exitError };

@@ -3,19 +3,37 @@
 // requests matched to replies by id, stderr kept as a bounded tail, and the
 // exit settled once the process has ended and its pipes are drained, so that
 // every reply the service wrote has resolved its request by then.
+//
+// Messages wait in the client's own queue until the pipe takes them: the
+// service reads the next message only after answering the current one, so a
+// backlog stays here, where a request can still be dropped unsent.
 
 // See client.js for why Node's modules are not simply required.
 const { spawn } = process.getBuiltinModule?.('node:child_process') ?? require('node:child_process');
 
-const { ResponseError, ServiceError, describeExit, exitError } = require('./errors.js');
+const { ResponseError, ServiceError, cancelledError, describeExit, exitError } = require('./errors.js');
 const { FrameReader, MAX_BODY_BYTES, frame } = require('./framing.js');
+const { checkParams } = require('./well-formed.js');
 
-/** Ids of messages sent with `sendRaw`/`requestRaw` start with this; their replies go to `rawReplies`. */
+/** Ids of messages sent with the testing entry's `sendRaw`/`requestRaw` start with this; their replies go to `rawReplies`. */
 const RAW_ID_PREFIX = 'raw:';
 
 /** Longer stderr lines are split; longer trace lines are cut. */
 const STDERR_LINE_LIMIT = 4096;
 const TRACE_LINE_LIMIT = 10000;
+
+/** How many replies `rawReplies` keeps, the newest. */
+const RAW_REPLIES_KEPT = 100;
+
+/** Calls a listener of the caller's; one that throws is reported and changes nothing here. */
+function callListener(listener, value) {
+  if (!listener) return;
+  try {
+    listener(value);
+  } catch (error) {
+    console.error(error);
+  }
+}
 
 function cut(text, limit) {
   return text.length <= limit ? text : `${text.slice(0, limit)}… (${text.length - limit} more characters)`;
@@ -37,8 +55,12 @@ class ServiceProcess {
   constructor(options, onSpawn, onExit) {
     this.options = options;
     this.onExit = onExit;
-    /** @type {Map<number, { method: string, resolve: Function, reject: Function, timer?: NodeJS.Timeout }>} */
+    /** Requests without a settled promise, by id. */
     this.pending = new Map();
+    /** Ids of the requests written and not yet answered, oldest first: the order the service answers in. */
+    this.unanswered = [];
+    /** Messages not yet handed to the pipe, oldest first. */
+    this.queue = [];
     this.rawWaiters = new Map();
     this.rawReplies = [];
     this.stderrLines = [];
@@ -47,6 +69,8 @@ class ServiceProcess {
     this.spawned = false;
     this.exit = undefined;
     this.readError = undefined;
+    /** Set when the client killed the process because its shutdown took too long. */
+    this.killNote = undefined;
     this.exited = new Promise((resolve) => { this.resolveExited = resolve; });
 
     let child;
@@ -72,6 +96,7 @@ class ServiceProcess {
     child.once('close', (code, signal) => this.finish({ code, signal }));
     // A write to a service that is gone fails; the exit reports why.
     child.stdin.on('error', () => {});
+    child.stdin.on('drain', () => this.flush());
 
     const reader = new FrameReader((body) => this.receive(body), (error) => {
       this.readError = error;
@@ -95,57 +120,120 @@ class ServiceProcess {
       { method, exit: this.exit, stderrTail: [...this.stderrLines] });
   }
 
-  /** The JSON text of a message; one above the service's limit is refused, since it would end the service. */
+  /**
+   * The JSON text of a message, or the ServiceError that refuses it: params the
+   * service could not decode (it would answer without an id), or a body above
+   * its limit (it would end).
+   */
   encode(method, message) {
+    const refusal = checkParams(method, message.params);
+    if (refusal) return refusal;
     const body = JSON.stringify(message);
     const size = Buffer.byteLength(body);
     if (size > MAX_BODY_BYTES) {
-      throw new ServiceError('too-large',
+      return new ServiceError('too-large',
         `${method}: the message is ${size} bytes, above the service's ${MAX_BODY_BYTES}-byte limit; it was not sent`,
         { method });
     }
     return body;
   }
 
-  request(method, params, timeoutMs) {
+  /**
+   * Sends a request; resolves with its result, rejects with a ResponseError for
+   * an error answer and a ServiceError when no answer counts.
+   * @param {{ timeoutMs?: number, signal?: AbortSignal, onWritten?: () => void }} options
+   */
+  request(method, params, { timeoutMs, signal, onWritten } = {}) {
     if (!this.running) return Promise.reject(this.notRunning(method));
+    if (signal?.aborted) return Promise.reject(cancelledError(method, 'before it was sent'));
+    const body = this.encode(method, { jsonrpc: '2.0', id: this.nextId, method, params });
+    if (typeof body !== 'string') return Promise.reject(body);
     const id = this.nextId++;
-    let body;
-    try {
-      body = this.encode(method, { jsonrpc: '2.0', id, method, params });
-    } catch (error) {
-      return Promise.reject(error);
-    }
     return new Promise((resolve, reject) => {
-      const entry = { method, resolve, reject };
+      const entry = { id, method, resolve, reject, timer: undefined, cancelled: false, unhook: undefined };
+      const item = { body, id, typed: true, method, written: false, dropped: false, onWritten: onWritten && ((error) => { if (!error) onWritten(); }) };
+      entry.item = item;
       if (timeoutMs !== undefined) {
         entry.timer = setTimeout(() => {
-          this.pending.delete(id);
-          reject(new ServiceError('timeout',
-            `${method}: no reply within ${timeoutMs} ms; the request was abandoned and the service goes on`, { method }));
+          item.dropped = true;
+          this.settle(entry, () => reject(new ServiceError('timeout',
+            `${method}: no reply within ${timeoutMs} ms; the request was abandoned and the service goes on`, { method })));
         }, timeoutMs);
       }
+      if (signal) {
+        const onAbort = () => {
+          if (!item.written) {
+            item.dropped = true;
+            this.settle(entry, () => reject(cancelledError(method, 'before it was sent')));
+          } else {
+            // The service is working on it and will answer; that answer settles it as cancelled.
+            entry.cancelled = true;
+          }
+        };
+        signal.addEventListener('abort', onAbort, { once: true });
+        entry.unhook = () => signal.removeEventListener('abort', onAbort);
+      }
       this.pending.set(id, entry);
-      // A failed write leaves the request waiting: the exit that caused it rejects it with the reason.
-      this.write(body).catch(() => {});
+      this.enqueue(item);
     });
   }
 
-  async notify(method, params) {
-    if (!this.running) throw this.notRunning(method);
-    const body = this.encode(method, { jsonrpc: '2.0', method, params });
-    try {
-      await this.write(body);
-    } catch (error) {
-      throw new ServiceError('not-running', `${method}: could not write to tessaly-service: ${error.message}`,
-        { method, cause: error });
-    }
+  /** Ends a request's wait: no timer, no abort listener, no entry left behind. */
+  settle(entry, outcome) {
+    if (this.pending.get(entry.id) !== entry) return;
+    this.pending.delete(entry.id);
+    clearTimeout(entry.timer);
+    entry.unhook?.();
+    outcome();
   }
 
-  /** Writes a message object exactly as given; no size check, so tests can reach the service's own limit. */
-  async sendRaw(message) {
-    if (!this.running) throw this.notRunning('sendRaw');
-    return this.write(JSON.stringify(message));
+  /** A notification: resolves once handed to the pipe; the service never answers it. */
+  notify(method, params, { signal } = {}) {
+    if (!this.running) return Promise.reject(this.notRunning(method));
+    if (signal?.aborted) return Promise.reject(cancelledError(method, 'before it was sent'));
+    const body = this.encode(method, { jsonrpc: '2.0', method, params });
+    if (typeof body !== 'string') return Promise.reject(body);
+    return new Promise((resolve, reject) => {
+      let unhook;
+      const item = {
+        body,
+        method,
+        written: false,
+        dropped: false,
+        onWritten: (error) => {
+          unhook?.();
+          if (!error) resolve();
+          else if (error instanceof ServiceError) reject(error);
+          else reject(new ServiceError('not-running', `${method}: could not write to tessaly-service: ${error.message}`, { method, cause: error }));
+        },
+      };
+      if (signal) {
+        const onAbort = () => {
+          if (item.written || item.dropped) return;
+          item.dropped = true;
+          reject(cancelledError(method, 'before it was sent'));
+        };
+        signal.addEventListener('abort', onAbort, { once: true });
+        unhook = () => signal.removeEventListener('abort', onAbort);
+      }
+      this.enqueue(item);
+    });
+  }
+
+  /** Writes a message object exactly as given, with no checks, so tests can reach the service's own limits. */
+  sendRaw(message) {
+    if (!this.running) return Promise.reject(this.notRunning('sendRaw'));
+    const isRequest = message !== null && typeof message === 'object' && 'id' in message && 'method' in message;
+    return new Promise((resolve, reject) => {
+      this.enqueue({
+        body: JSON.stringify(message),
+        id: isRequest ? message.id : undefined,
+        method: 'sendRaw',
+        written: false,
+        dropped: false,
+        onWritten: (error) => (error ? reject(error) : resolve()),
+      });
+    });
   }
 
   requestMessage(message) {
@@ -159,16 +247,34 @@ class ServiceProcess {
     return this.exited;
   }
 
-  write(body) {
-    this.options.trace?.(`send ${cut(body, TRACE_LINE_LIMIT)}`);
-    return new Promise((resolve, reject) => {
-      this.child.stdin.write(frame(body), (error) => (error ? reject(error) : resolve()));
-    });
+  /** Kills the process because the client's shutdown timeout ran out; the rejections say so. */
+  killAfterShutdownTimeout(timeoutMs) {
+    if (!this.running) return this.exited;
+    this.killNote = `: the client killed it when its shutdown timeout of ${timeoutMs} ms ran out`;
+    return this.kill('SIGKILL');
+  }
+
+  enqueue(item) {
+    this.queue.push(item);
+    this.flush();
+  }
+
+  /** Hands waiting messages to the pipe while it takes them without buffering. */
+  flush() {
+    if (!this.child) return;
+    while (this.queue.length > 0 && this.running && !this.child.stdin.writableNeedDrain) {
+      const item = this.queue.shift();
+      if (item.dropped) continue;
+      item.written = true;
+      if (item.id !== undefined) this.unanswered.push(item.id);
+      callListener(this.options.trace, `send ${cut(item.body, TRACE_LINE_LIMIT)}`);
+      this.child.stdin.write(frame(item.body), (error) => item.onWritten?.(error ?? undefined));
+    }
   }
 
   receive(body) {
     const text = body.toString('utf8');
-    this.options.trace?.(`recv ${cut(text, TRACE_LINE_LIMIT)}`);
+    callListener(this.options.trace, `recv ${cut(text, TRACE_LINE_LIMIT)}`);
     let message;
     try {
       message = JSON.parse(text);
@@ -178,9 +284,21 @@ class ServiceProcess {
       return;
     }
     if (message === null || typeof message !== 'object' || 'method' in message) return;
-    const { id } = message;
-    if (id === null || (typeof id === 'string' && id.startsWith(RAW_ID_PREFIX))) {
-      this.rawReplies.push(message);
+    this.onAnswer?.();
+    let { id } = message;
+    if (id === null) {
+      // The service answers strictly in order, so an answer without an id is the oldest one's.
+      if (this.unanswered.length === 0) {
+        this.keepRawReply(message);
+        return;
+      }
+      id = this.unanswered.shift();
+    } else {
+      const at = this.unanswered.indexOf(id);
+      if (at >= 0) this.unanswered.splice(at, 1);
+    }
+    if (typeof id === 'string' && id.startsWith(RAW_ID_PREFIX)) {
+      this.keepRawReply(message);
       const waiter = this.rawWaiters.get(id);
       if (waiter) {
         this.rawWaiters.delete(id);
@@ -190,14 +308,21 @@ class ServiceProcess {
     }
     const entry = this.pending.get(id);
     if (!entry) return; // the reply to a request that timed out
-    this.pending.delete(id);
-    clearTimeout(entry.timer);
-    if (message.error) {
-      const { code, message: text, data } = message.error;
-      entry.reject(new ResponseError(code, text, data));
-    } else {
-      entry.resolve(message.result);
-    }
+    this.settle(entry, () => {
+      if (entry.cancelled) {
+        entry.reject(cancelledError(entry.method, 'after it was sent; the service\'s answer was dropped'));
+      } else if (message.error) {
+        const { code, message: errorText, data } = message.error;
+        entry.reject(new ResponseError(code, errorText, data));
+      } else {
+        entry.resolve(message.result);
+      }
+    });
+  }
+
+  keepRawReply(message) {
+    this.rawReplies.push(message);
+    if (this.rawReplies.length > RAW_REPLIES_KEPT) this.rawReplies.shift();
   }
 
   receiveStderr(text) {
@@ -218,7 +343,7 @@ class ServiceProcess {
       const piece = line.slice(at, at + STDERR_LINE_LIMIT);
       this.stderrLines.push(piece);
       if (this.stderrLines.length > this.options.stderrTailLines) this.stderrLines.shift();
-      this.options.onStderr?.(piece);
+      callListener(this.options.onStderr, piece);
     }
   }
 
@@ -236,16 +361,20 @@ class ServiceProcess {
       if (this.stderrLines.length > this.options.stderrTailLines) this.stderrLines.shift();
     }
     let note = this.readError ? ` after an unreadable reply (${this.readError.message})` : ' before replying';
+    if (this.killNote) note += this.killNote;
     if (exit.error) note = this.startHint();
-    for (const entry of this.pending.values()) {
-      clearTimeout(entry.timer);
-      entry.reject(exitError(entry.method, exit, this.stderrLines, note));
+    const failure = (method) => exitError(method, exit, this.stderrLines, note);
+    for (const entry of [...this.pending.values()]) {
+      this.settle(entry, () => entry.reject(entry.cancelled
+        ? cancelledError(entry.method, 'after it was sent; the service ended before answering')
+        : failure(entry.method)));
     }
-    this.pending.clear();
-    for (const waiter of this.rawWaiters.values()) {
-      waiter.reject(exitError(waiter.method ?? 'request', exit, this.stderrLines, note));
-    }
+    for (const waiter of this.rawWaiters.values()) waiter.reject(failure(waiter.method ?? 'request'));
     this.rawWaiters.clear();
+    // Messages still waiting for the pipe are never written.
+    for (const item of this.queue.splice(0)) {
+      if (!item.dropped && !item.typed) item.onWritten?.(failure(item.method));
+    }
     this.resolveExited(exit);
     if (deferExit) process.nextTick(() => this.onExit(exit));
     else this.onExit(exit);

@@ -11,6 +11,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { rawId, requestMessage } from '../../client/testing.mjs';
 import {
   CACHE_FILE, INITIALIZED, peakRssKiB, quote, rows, rssKiB, scratch, sqlite, start, tamperParams, unprivileged,
 } from './helpers.mjs';
@@ -334,7 +335,7 @@ describe('memory stays bounded', () => {
     const service = start(t);
     await service.parse({ uri: 'warm-up.js', text: 'zzfx(1)' });
     const baseline = peakRssKiB(service.pid) / 1024;
-    const id = service.rawId();
+    const id = rawId();
     const uri = 'file:///big/song.js';
     const message = (filler) => ({
       jsonrpc: '2.0', id, method: 'document/parse', params: { uri, text: `/*${'x'.repeat(filler)}*/\nzzfx(...[1,,220])` },
@@ -343,7 +344,7 @@ describe('memory stays bounded', () => {
     const request = message(filler);
     assert.equal(Buffer.byteLength(JSON.stringify(request)), BODY_LIMIT);
 
-    const reply = await service.requestMessage(request);
+    const reply = await requestMessage(service, request);
     const peak = peakRssKiB(service.pid) / 1024;
     t.diagnostic(`peak RSS ${peak.toFixed(0)} MiB after a ${BODY_LIMIT / MiB} MiB body (${baseline.toFixed(0)} MiB before)`);
     assert.equal(reply.result.uri, uri);

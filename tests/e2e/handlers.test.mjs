@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { rawId, rawReplies, requestRaw, sendRaw } from '../../client/testing.mjs';
 import { CACHE_FILE, INITIALIZED, quote, rows, scratch, start, tamperParams } from './helpers.mjs';
 
 // zzfx(...[1,,220]) at the start of a document: one "zzfx.call" finding.
@@ -98,11 +99,11 @@ describe('initialize', () => {
     const { dir, uri } = workspace(t);
     const storage = cacheDir(dir);
     const service = start(t);
-    const init = await service.requestRaw('initialize', ['file:///w', storage]);
+    const init = await requestRaw(service, 'initialize', ['file:///w', storage]);
     assert.deepEqual(init.result, INITIALIZED);
-    const parsed = await service.requestRaw('document/parse', [uri, SOUND]);
+    const parsed = await requestRaw(service, 'document/parse', [uri, SOUND]);
     expectSound(parsed.result.findings[0]);
-    await service.sendRaw({ jsonrpc: '2.0', method: 'document/didChange', params: [uri, 'a\nb\n'] });
+    await sendRaw(service, { jsonrpc: '2.0', method: 'document/didChange', params: [uri, 'a\nb\n'] });
     await barrier(service);
     assert.equal(rows(join(storage, CACHE_FILE), 'SELECT count(*) AS n FROM line_hashes')[0].n, 2);
   });
@@ -153,9 +154,9 @@ describe('document/parse and document/didChange with the cache', () => {
     const { dir, uri, file } = workspace(t);
     const db = join(cacheDir(dir), CACHE_FILE);
     const service = await initialized(t, cacheDir(dir));
-    await service.sendRaw({ jsonrpc: '2.0', id: service.rawId(), method: 'document/didChange', params: { uri, text: `${SOUND}\r\n\nx` } });
+    await sendRaw(service, { jsonrpc: '2.0', id: rawId(), method: 'document/didChange', params: { uri, text: `${SOUND}\r\n\nx` } });
     await barrier(service);
-    assert.deepEqual(service.rawReplies, []);
+    assert.deepEqual(rawReplies(service), []);
     assert.deepEqual(rows(db, `SELECT line FROM line_hashes WHERE file_path = ${quote(file)} ORDER BY line`),
       [{ line: 0 }, { line: 1 }, { line: 2 }]);
     assert.deepEqual(rows(db, `SELECT has_findings FROM files WHERE path = ${quote(file)}`), [{ has_findings: 1 }]);
@@ -297,24 +298,24 @@ describe('params of the wrong shape', () => {
   test('requests get -32602 with the exact text and change nothing', async (t) => {
     const { service, assertUnchanged } = await settled(t);
     for (const [method, params, message] of requests) {
-      const reply = await service.requestRaw(method, params);
+      const reply = await requestRaw(service, method, params);
       assert.deepEqual(reply.error, { code: -32602, message }, `${method} ${JSON.stringify(params)}`);
       assert.equal('result' in reply, false);
     }
-    assert.equal(service.rawReplies.length, requests.length, 'one reply per request, nothing else');
+    assert.equal(rawReplies(service).length, requests.length, 'one reply per request, nothing else');
     await assertUnchanged();
   });
 
   test('notifications with such params, and didChange with or without an id, get no answer and change nothing', async (t) => {
     const { service, assertUnchanged } = await settled(t);
-    const send = (method, params, id) => service.sendRaw({ jsonrpc: '2.0', ...(id ? { id } : {}), method, params });
+    const send = (method, params, id) => sendRaw(service, { jsonrpc: '2.0', ...(id ? { id } : {}), method, params });
     for (const [method, params] of requests) await send(method, params);
     for (const params of didChanges) {
       await send('document/didChange', params);
-      await send('document/didChange', params, service.rawId());
+      await send('document/didChange', params, rawId());
     }
     await barrier(service);
-    assert.deepEqual(service.rawReplies, []);
+    assert.deepEqual(rawReplies(service), []);
     await assertUnchanged();
   });
 });

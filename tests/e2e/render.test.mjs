@@ -8,7 +8,7 @@ import { createRequire } from 'node:module';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { DEFAULT_SEED, renderZzfx } from '../../client/index.mjs';
+import { DEFAULT_SEED, renderZzfx } from '../../client/render.mjs';
 import { seededRandom } from '../../client/lib/render.js';
 import { scratch, start } from './helpers.mjs';
 

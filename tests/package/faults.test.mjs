@@ -16,10 +16,12 @@ const SOUND = 'zzfx(...[1,,220]);\n';
 
 let consumer;
 let client;
+let testing;
 let scratch;
 before(() => {
   consumer = installConsumer();
   client = createRequire(join(consumer, 'index.js'))('tessaly-service');
+  testing = createRequire(join(consumer, 'index.js'))('tessaly-service/testing');
   scratch = mkdtempSync(join(tmpdir(), 'tessaly-faults-'));
 });
 after(() => {
@@ -123,7 +125,7 @@ describe('fault table', () => {
         scan: () => service.scan({}),
         parse: () => service.parse({ uri: 'file:///w/a.js', text: SOUND }),
         didChange: () => service.didChange({ uri: 'file:///w/a.js', text: SOUND }),
-        requestRaw: () => service.requestRaw('workspace/scan', {}),
+        requestRaw: () => testing.requestRaw(service, 'workspace/scan', {}),
       };
       for (const [name, call] of Object.entries(calls)) {
         let promise;

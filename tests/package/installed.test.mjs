@@ -38,19 +38,23 @@ main().catch((error) => { console.error(error); process.exitCode = 1; });
 `;
 
 const ESM_SESSION = `import { readFileSync } from 'node:fs';
-import { DEFAULT_BINARY, pathToUri, renderZzfx, startService, uriToPath } from '${PACKAGE_NAME}';
+import { DEFAULT_BINARY, pathToUri, startService, uriToPath } from '${PACKAGE_NAME}';
+import { renderZzfx } from '${PACKAGE_NAME}/render';
 ${SESSION}`;
 
 const CJS_SESSION = `const { readFileSync } = require('node:fs');
-const { DEFAULT_BINARY, pathToUri, renderZzfx, startService, uriToPath } = require('${PACKAGE_NAME}');
+const { DEFAULT_BINARY, pathToUri, startService, uriToPath } = require('${PACKAGE_NAME}');
+const { renderZzfx } = require('${PACKAGE_NAME}/render');
 ${SESSION}`;
 
 // An exhaustive switch on the finding kind: a kind missing from the union, or a
 // union that is really "any", fails to compile one way or the other.
 const TS_CONSUMER = `import {
-  type ExitEvent, type Finding, type RenderedSound, type ServiceState, DEFAULT_SEED, ResponseError, ServiceError,
-  ZzfxRenderError, pathToUri, renderZzfx, startService, uriToPath,
+  type ExitEvent, type Finding, type ServiceState, ResponseError, ServiceError, pathToUri, startService, uriToPath,
 } from '${PACKAGE_NAME}';
+import { type RenderedSound, DEFAULT_SEED, ZzfxRenderError, renderZzfx } from '${PACKAGE_NAME}/render';
+import { checkVersion, logOptions, superviseService, toRange, toVscodeUri } from '${PACKAGE_NAME}/vscode';
+import { rawId, rawReplies, requestRaw } from '${PACKAGE_NAME}/testing';
 
 export async function render(finding: Finding, text: string): Promise<Uint8Array | string> {
   try {
@@ -78,22 +82,35 @@ export function describe(finding: Finding): string {
 
 export async function session(folder: string): Promise<string[]> {
   const lines: string[] = [];
-  const service = startService({ trace: (line: string) => lines.push(line), requestTimeoutMs: 10_000 });
+  const channel = { info: (l: string) => lines.push(l), warn: (l: string) => lines.push(l), trace: (l: string) => lines.push(l) };
+  const service = startService({ ...logOptions(channel), requestTimeoutMs: 0 });
   service.onExit((exit: ExitEvent) => {
     if (!exit.requested) void service.restart();
   });
+  const supervisor: { dispose(): void } = superviseService(service, { onGaveUp: (exit: ExitEvent) => lines.push(String(exit.code)) });
   const state: ServiceState = service.state;
-  const init = await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: folder + '/.cache' });
+  const controller = new AbortController();
+  const init = await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: folder + '/.cache' }, { signal: controller.signal });
+  const mismatch: string | undefined = checkVersion(init);
+  if (mismatch !== undefined) lines.push(mismatch);
   const { matches } = await service.scan({ maxFiles: 10 }, { timeoutMs: 5000 });
+  const raw = await requestRaw(service, 'workspace/scan', {});
+  lines.push(rawId(), String(raw.id), String(rawReplies(service).length));
   for (const match of matches) {
     try {
-      const { findings } = await service.parse({ uri: match.uri, text: '' });
+      const parsed = await service.parse({ uri: match.uri, text: '' }, { signal: controller.signal });
+      const findings: Finding[] = parsed.findings;
+      if (parsed.superseded === true) lines.push('superseded');
+      lines.push(String(toVscodeUri({ Uri: { file: (path: string) => path.length } }, match.uri)));
+      const ranges: number[] = findings.map((f) => toRange({ Range: class { constructor(public line: number) {} } }, f.range).line);
+      lines.push(...ranges.map(String));
       lines.push(uriToPath(match.uri), ...findings.map(describe));
     } catch (error) {
       if (error instanceof ServiceError) lines.push(error.reason, String(error.exit?.code));
       else if (error instanceof ResponseError) lines.push(String(error.code));
     }
   }
+  supervisor.dispose();
   const exit = await service.shutdown();
   return [state, init.version, String(exit.code ?? exit.signal), ...lines];
 }
@@ -132,11 +149,36 @@ describe('installed with npm', () => {
     assert.equal(statSync(binary).mode & 0o111, 0o111);
     assert.deepEqual([...readFileSync(binary).subarray(0, 4)], [0x7f, 0x45, 0x4c, 0x46]); // ELF
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
-    assert.deepEqual(Object.keys(manifest.dependencies), ['vscode-jsonrpc', 'wavefile', 'zzfx']);
-    assert.deepEqual(manifest.exports['.'], {
-      import: { types: './index.d.mts', default: './index.mjs' },
-      require: { types: './index.d.ts', default: './index.js' },
+    // The client owns its error class: no vscode-jsonrpc, so none of its internals either.
+    assert.deepEqual(Object.keys(manifest.dependencies), ['wavefile', 'zzfx']);
+    assert.deepEqual(manifest.peerDependencies, { '@types/node': '>=20' });
+    for (const entry of ['index', 'render', 'vscode', 'testing']) {
+      assert.deepEqual(manifest.exports[entry === 'index' ? '.' : `./${entry}`], {
+        import: { types: `./${entry}.d.mts`, default: `./${entry}.mjs` },
+        require: { types: `./${entry}.d.ts`, default: `./${entry}.js` },
+      });
+    }
+  });
+
+  test('the core entry has no renderer, the render entry has it, and nothing reaches into vscode-jsonrpc', () => {
+    const out = runOk(consumer, process.execPath, ['--input-type=module', '-e', `
+      import * as core from '${PACKAGE_NAME}';
+      import * as render from '${PACKAGE_NAME}/render';
+      import * as adapter from '${PACKAGE_NAME}/vscode';
+      const { createRequire } = await import('node:module');
+      const required = createRequire(process.cwd() + '/x.js');
+      const cjs = required('${PACKAGE_NAME}');
+      console.log(JSON.stringify({ core: Object.keys(core).sort(), render: Object.keys(render).sort(),
+        adapter: Object.keys(adapter).sort(), same: cjs.startService === core.startService }));`]);
+    assert.deepEqual(JSON.parse(out), {
+      core: ['DEFAULT_BINARY', 'ResponseError', 'ServiceError', 'TessalyClient', 'pathToUri', 'startService', 'uriToPath'],
+      render: ['DEFAULT_SEED', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'readZzfxParams', 'renderZzfx'],
+      adapter: ['PACKAGE_VERSION', 'checkVersion', 'logOptions', 'superviseService', 'toRange', 'toVscodeUri'],
+      same: true,
     });
+    const grep = run(consumer, 'grep', ['-rlE', `(require\\(|from |import\\()'(vscode-jsonrpc|vscode)[/']`, installedFile(consumer, 'lib'), ...['index', 'vscode', 'render', 'testing']
+      .flatMap((e) => [installedFile(consumer, `${e}.js`), installedFile(consumer, `${e}.d.ts`)])]);
+    assert.equal(grep.status, 1, `files that load vscode-jsonrpc or vscode:\n${grep.stdout}${grep.stderr}`);
   });
 
   for (const script of ['session.mjs', 'session.cjs']) {
@@ -159,7 +201,7 @@ describe('bundled with esbuild', () => {
   after(() => rmSync(extension, { recursive: true, force: true }));
 
   for (const [format, file] of [['cjs', 'extension.cjs'], ['esm', 'extension.mjs']]) {
-    test(`a ${format} bundle holds vscode-jsonrpc and zzfx, loads, and runs given the binary`, () => {
+    test(`a ${format} bundle holds zzfx, loads, and runs given the binary`, () => {
       const bundle = join(extension, file);
       runOk(consumer, process.execPath, [ESBUILD, 'session.mjs', '--bundle', '--platform=node', `--format=${format}`,
         `--outfile=${bundle}`, '--log-level=warning']);

@@ -1,0 +1,3 @@
+// Types of the ES module form of `tessaly-service/render`.
+
+export * from './render.js';

@@ -1,0 +1,3 @@
+// Types of the ES module form of `tessaly-service/testing`.
+
+export * from './testing.js';

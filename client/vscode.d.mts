@@ -1,0 +1,3 @@
+// Types of the ES module form of `tessaly-service/vscode`.
+
+export * from './vscode.js';

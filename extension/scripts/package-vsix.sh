@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Packs the VS Code extension for one platform: bundles it with esbuild,
+# stages the manifest, the bundle, the README and the service binary (its run
+# bit kept), and runs vsce. Prints the .vsix path as its last line.
+#   extension/scripts/package-vsix.sh TARGET BINARY OUTDIR
+#   TARGET: a vsce target (linux-x64, linux-arm64, win32-x64, ...)
+set -euo pipefail
+if (($# != 3)); then
+  echo "usage: $0 TARGET BINARY OUTDIR" >&2
+  exit 2
+fi
+target=$1
+binary=$2
+outdir=$3
+here="$(cd "$(dirname "$0")/.." && pwd)"
+repo="$(cd "$here/.." && pwd)"
+if [[ ! -f "$binary" ]]; then
+  echo "package-vsix: no service binary at $binary" >&2
+  exit 1
+fi
+case "$target" in
+  win32-*) binary_name=tessaly-service.exe ;;
+  *) binary_name=tessaly-service ;;
+esac
+
+node "$here/scripts/bundle.mjs" --minify >&2
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir -p "$stage/dist" "$stage/bin"
+cp "$here/package.json" "$here/README.md" "$here/.vscodeignore" "$stage/"
+[[ -d "$here/media" ]] && cp -R "$here/media" "$stage/media"
+cp "$here/dist/extension.js" "$stage/dist/"
+cp "$binary" "$stage/bin/$binary_name"
+chmod 755 "$stage/bin/$binary_name"
+# The bundle's third-party parts (vscode-jsonrpc, zzfx, wavefile) keep their licence comments inside it.
+cat > "$stage/LICENSE.txt" <<'TEXT'
+Tessaly: audio code. All rights reserved (UNLICENSED).
+The bundled service and extension carry third-party code under the MIT licence
+(vscode-jsonrpc, zzfx, wavefile) and the MIT/Apache-2.0 licences (tree-sitter,
+BLAKE3); their notices are kept in dist/extension.js.
+TEXT
+
+version=$(node -p 'require(process.argv[1]).version' "$here/package.json")
+mkdir -p "$outdir"
+out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
+# vsce would run "npm list" to collect dependencies: the staged manifest has none, and --no-dependencies says so.
+(cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies --target "$target" \
+  --allow-missing-repository --skip-license --out "$out" >&2)
+
+# The package must hold the binary with its run bit and nothing from node_modules.
+python3 - "$out" "extension/bin/$binary_name" <<'PY' >&2
+import sys, zipfile
+path, binary = sys.argv[1], sys.argv[2]
+names = {info.filename: info for info in zipfile.ZipFile(path).infolist()}
+bad = [n for n in names if 'node_modules' in n.split('/')]
+if bad:
+    sys.exit(f"package-vsix: {path} holds node_modules: {bad[0]}")
+info = names.get(binary)
+if info is None or not (info.external_attr >> 16) & 0o100:
+    sys.exit(f"package-vsix: {path} does not hold an executable {binary}")
+PY
+echo "$out"

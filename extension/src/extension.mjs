@@ -1,0 +1,296 @@
+// The extension's entry: one service per workspace folder, and what the user
+// sees of their findings (the Audio view, lenses, hovers, the status bar, the
+// play panel and the report), kept in step with the shared store.
+
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+
+import * as vscode from 'vscode';
+
+import { ZZFX_PARAM_NAMES } from '../../client/render.js';
+import { FolderService, LANGUAGES } from './folder-service.mjs';
+import { KINDS, buildTree, findingAt } from './findings-tree.mjs';
+import { PlayPanel } from './play-panel.mjs';
+import { openReport } from './report-view.mjs';
+import { toRange } from '../../client/vscode.js';
+import { SoundChecker, render } from './sounds.mjs';
+import { FindingsStore } from './store.mjs';
+import { PLAY_TITLE, hoverMarkdown, notPlayableTitle, statusText } from './texts.mjs';
+
+/** Set by activate: shuts every service down. */
+let stopServices;
+
+const SELECTOR = [...LANGUAGES].map((language) => ({ language, scheme: 'file' }));
+
+/** The service executable inside the extension. */
+function binaryPath(context) {
+  return join(context.extensionPath, 'bin', process.platform === 'win32' ? 'tessaly-service.exe' : 'tessaly-service');
+}
+
+function settings() {
+  const config = vscode.workspace.getConfiguration('tessaly');
+  return {
+    include: config.get('include', ''),
+    exclude: config.get('exclude', ''),
+    maxFiles: config.get('maxFiles', 20000),
+  };
+}
+
+export function activate(context) {
+  const channel = vscode.window.createOutputChannel('Tessaly', { log: true });
+  context.subscriptions.push(channel);
+  const storageRoot = (context.storageUri ?? context.globalStorageUri).fsPath;
+  const services = new Map(); // folder URI string -> FolderService
+  const changed = new vscode.EventEmitter();
+  const store = new FindingsStore(() => changed.fire());
+  const checker = new SoundChecker((line) => channel.error(line));
+  const panel = new PlayPanel(vscode);
+  let kindFilter; // Set of kinds shown, or undefined for all
+  let degradedWarned = false;
+  const degradedFolders = new Set();
+
+  // --- status bar -----------------------------------------------------------
+  const status = vscode.window.createStatusBarItem('tessaly.status', vscode.StatusBarAlignment.Left, 10);
+  status.name = 'Tessaly';
+  status.command = 'tessaly.audio.focus';
+  status.tooltip = 'Tessaly: audio code in this workspace. Click to open the Audio view.';
+  const updateStatus = () => {
+    const states = [...services.values()].map((s) => s.state);
+    status.text = statusText({ states, count: store.count(), degraded: degradedFolders.size > 0 });
+    status.show();
+  };
+  context.subscriptions.push(status);
+
+  // --- the Audio view -------------------------------------------------------
+  const relativeLabel = (path) => vscode.workspace.asRelativePath(vscode.Uri.file(path), services.size > 1);
+  const treeChanged = new vscode.EventEmitter();
+  const treeProvider = {
+    onDidChangeTreeData: treeChanged.event,
+    getChildren(node) {
+      if (node) return node.findings?.map((f) => ({ ...f, path: node.path })) ?? [];
+      const files = [...store.files].map(([path, entry]) => ({ path, label: relativeLabel(path), findings: entry.findings }));
+      return buildTree(files, kindFilter);
+    },
+    getTreeItem(node) {
+      if (node.findings) {
+        const item = new vscode.TreeItem(node.label, vscode.TreeItemCollapsibleState.Expanded);
+        item.description = node.description;
+        item.resourceUri = vscode.Uri.file(node.path);
+        item.tooltip = node.path;
+        item.contextValue = 'file';
+        item.id = `file:${node.path}`;
+        return item;
+      }
+      const item = new vscode.TreeItem(node.label, vscode.TreeItemCollapsibleState.None);
+      item.id = `finding:${node.path}:${node.finding.id}:${node.label}`;
+      item.tooltip = `${node.finding.kind} at line ${node.finding.range.start.line + 1}, column ${node.finding.range.start.character + 1}`;
+      item.contextValue = node.finding.kind === 'zzfx.call' ? 'playable' : 'finding';
+      item.command = { command: 'tessaly.reveal', title: 'Reveal', arguments: [node.path, node.finding.range] };
+      return item;
+    },
+  };
+  const view = vscode.window.createTreeView('tessaly.audio', { treeDataProvider: treeProvider, showCollapseAll: true });
+  context.subscriptions.push(view);
+  const describeFilter = () => { view.description = kindFilter ? [...kindFilter].join(', ') : undefined; };
+
+  // --- lenses and hovers ----------------------------------------------------
+  const lensesChanged = new vscode.EventEmitter();
+  const lensProvider = {
+    onDidChangeCodeLenses: lensesChanged.event,
+    async provideCodeLenses(document) {
+      if (!vscode.workspace.getConfiguration('tessaly').get('codeLens.enabled', true)) return [];
+      const path = document.uri.fsPath;
+      const entry = store.get(path);
+      if (!entry) return [];
+      const text = entry.text ?? document.getText();
+      const calls = entry.findings.filter((f) => f.kind === 'zzfx.call');
+      const reasons = await checker.reasons(calls, text);
+      return calls.map((finding) => {
+        const reason = reasons.get(finding.id);
+        const range = toRange(vscode, { start: finding.range.start, end: finding.range.start });
+        return new vscode.CodeLens(range, reason === undefined
+          ? { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip: 'Play this ZzFX sound' }
+          : { title: notPlayableTitle(reason), command: '', tooltip: reason });
+      });
+    },
+  };
+  const hoverProvider = {
+    async provideHover(document, position) {
+      const entry = store.get(document.uri.fsPath);
+      if (!entry || (entry.version !== undefined && entry.version !== document.version)) return undefined;
+      const finding = findingAt(entry.findings, { line: position.line, character: position.character });
+      if (!finding) return undefined;
+      let sound = {};
+      if (finding.kind === 'zzfx.call') {
+        const rendered = await render(finding, entry.text ?? document.getText());
+        sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
+      }
+      return new vscode.Hover(new vscode.MarkdownString(hoverMarkdown(finding, sound)), toRange(vscode, finding.range));
+    },
+  };
+  context.subscriptions.push(
+    vscode.languages.registerCodeLensProvider(SELECTOR, lensProvider),
+    vscode.languages.registerHoverProvider(SELECTOR, hoverProvider),
+  );
+
+  changed.event(() => {
+    treeChanged.fire();
+    lensesChanged.fire();
+    updateStatus();
+  });
+
+  // --- services -------------------------------------------------------------
+  const addFolder = (folder) => {
+    const service = new FolderService({
+      vscode, folder, binary: binaryPath(context), storageRoot, channel, store, settings,
+      stateChanged: updateStatus,
+      degraded: (name) => {
+        degradedFolders.add(folder.uri.toString());
+        updateStatus();
+        if (degradedWarned) return;
+        degradedWarned = true;
+        channel.warn(`"${name}": the cache could not be opened on disk and is kept in memory; every start analyses again`);
+        vscode.window.showWarningMessage('Tessaly: the findings cache could not be opened on disk; it is kept in memory for now.');
+      },
+    });
+    services.set(folder.uri.toString(), service);
+    updateStatus();
+    service.start().catch((e) => channel.error(`starting "${folder.name}" failed: ${e?.stack ?? e}`));
+  };
+  const removeFolder = (folder) => {
+    const key = folder.uri.toString();
+    services.get(key)?.dispose();
+    services.delete(key);
+    degradedFolders.delete(key);
+    updateStatus();
+  };
+  for (const folder of vscode.workspace.workspaceFolders ?? []) addFolder(folder);
+  updateStatus();
+
+  const serviceOf = (document) => {
+    const folder = vscode.workspace.getWorkspaceFolder(document.uri);
+    return folder ? services.get(folder.uri.toString()) : undefined;
+  };
+  const opened = (document) => {
+    const service = serviceOf(document);
+    if (service?.owns(document) && service.state === 'ready') service.documentChanged(document);
+  };
+  context.subscriptions.push(
+    vscode.workspace.onDidChangeWorkspaceFolders(({ added, removed }) => {
+      removed.forEach(removeFolder);
+      added.forEach(addFolder);
+    }),
+    vscode.workspace.onDidOpenTextDocument(opened),
+    vscode.workspace.onDidChangeTextDocument(({ document, contentChanges }) => {
+      if (contentChanges.length > 0) opened(document);
+    }),
+    vscode.workspace.onDidCloseTextDocument((document) => {
+      const service = serviceOf(document);
+      if (service?.owns(document)) service.documentClosed(document);
+    }),
+    vscode.workspace.onDidChangeConfiguration((event) => {
+      if (event.affectsConfiguration('tessaly.codeLens.enabled')) lensesChanged.fire();
+      if (['tessaly.include', 'tessaly.exclude', 'tessaly.maxFiles'].some((s) => event.affectsConfiguration(s))) {
+        for (const service of services.values()) service.scanAll();
+      }
+    }),
+  );
+  stopServices = () => Promise.all([...services.values()].map((s) => s.dispose()));
+
+  // --- commands -------------------------------------------------------------
+  const playFinding = async (path, finding, text) => {
+    const { sound, reason } = await render(finding, text);
+    if (!sound) {
+      vscode.window.showWarningMessage(`Tessaly: this ZzFX call cannot be played: ${reason}`);
+      return;
+    }
+    panel.play(sound.wav, `${relativeLabel(path)}:${finding.range.start.line + 1}`);
+  };
+  const textOf = async (path, entry) => entry.text ?? vscode.workspace.textDocuments.find((d) => d.uri.fsPath === path)?.getText()
+    ?? readFile(path, 'utf8');
+
+  const command = (id, run) => context.subscriptions.push(vscode.commands.registerCommand(id, run));
+  command('tessaly.play', async (path, id) => {
+    const entry = typeof path === 'string' ? store.get(path) : undefined;
+    const finding = entry?.findings.find((f) => f.id === id);
+    if (!finding) {
+      vscode.window.showInformationMessage('Tessaly: that sound is no longer in the file.');
+      return;
+    }
+    await playFinding(path, finding, await textOf(path, entry));
+  });
+  command('tessaly.playAtCursor', async () => {
+    const editor = vscode.window.activeTextEditor;
+    const path = editor?.document.uri.fsPath;
+    const entry = path ? store.get(path) : undefined;
+    const cursor = editor?.selection.active;
+    const calls = entry?.findings.filter((f) => f.kind === 'zzfx.call') ?? [];
+    // The call under the cursor, else the first one on the cursor's line.
+    const finding = cursor && (findingAt(calls, { line: cursor.line, character: cursor.character })
+      ?? calls.find((f) => f.range.start.line <= cursor.line && cursor.line <= f.range.end.line));
+    if (!finding) {
+      vscode.window.showInformationMessage('Tessaly: no ZzFX call at the cursor.');
+      return;
+    }
+    await playFinding(path, finding, await textOf(path, entry));
+  });
+  command('tessaly.reveal', async (path, range) => {
+    const selection = toRange(vscode, range);
+    const editor = await vscode.window.showTextDocument(vscode.Uri.file(path), { selection, preview: true });
+    editor.revealRange(selection, vscode.TextEditorRevealType.InCenterIfOutsideViewport);
+  });
+  command('tessaly.rescan', async () => {
+    await Promise.all([...services.values()].map((s) => s.scanAll()));
+  });
+  command('tessaly.restart', async () => {
+    await Promise.all([...services.values()].map((s) => s.restart()));
+  });
+  command('tessaly.showOutput', () => channel.show());
+  command('tessaly.filterKind', async () => {
+    const picked = await vscode.window.showQuickPick(
+      KINDS.map((kind) => ({ label: kind, picked: !kindFilter || kindFilter.has(kind) })),
+      { canPickMany: true, title: 'Tessaly: kinds shown in the Audio view' },
+    );
+    if (!picked) return;
+    kindFilter = picked.length === 0 || picked.length === KINDS.length ? undefined : new Set(picked.map((p) => p.label));
+    describeFilter();
+    treeChanged.fire();
+  });
+  command('tessaly.openReport', async () => {
+    const folders = [...services.values()];
+    let service = folders.length === 1 ? folders[0] : undefined;
+    if (!service && folders.length > 1) {
+      const active = vscode.window.activeTextEditor?.document;
+      service = active ? serviceOf(active) : undefined;
+      service ??= (await vscode.window.showQuickPick(folders.map((s) => ({ label: s.name, service: s })),
+        { title: 'Tessaly: report of which folder?' }))?.service;
+    }
+    if (!service) return;
+    const files = [];
+    for (const path of store.pathsOf(service.key)) {
+      const entry = store.get(path);
+      try {
+        files.push({ name: vscode.workspace.asRelativePath(vscode.Uri.file(path), false), path, text: await textOf(path, entry), findings: entry.findings });
+      } catch (error) {
+        channel.info(`${path}: left out of the report: ${error.message}`);
+      }
+    }
+    files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    try {
+      await openReport(vscode, {
+        folderPath: service.root, folderName: service.name, files,
+        reportFolder: join(storageRoot, 'report'), version: service.version,
+      });
+    } catch (error) {
+      channel.error(`the report could not be written: ${error?.stack ?? error}`);
+      vscode.window.showErrorMessage(`Tessaly: the report could not be written: ${error.message}`);
+    }
+  });
+}
+
+/** Stops every service and waits for their processes to end. */
+export function deactivate() {
+  const stop = stopServices;
+  stopServices = undefined;
+  return stop?.();
+}

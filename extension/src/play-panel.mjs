@@ -1,0 +1,121 @@
+// The panel that plays sounds. The extension host has no audio, so a webview
+// plays the WAV through an <audio> element. The page loads nothing from
+// anywhere: its script and style carry a nonce, and each WAV arrives by
+// postMessage (base64) and the page turns it into a blob: URL.
+
+import { randomBytes } from 'node:crypto';
+
+export const PANEL_TITLE = 'Tessaly: sound';
+
+/** The page of the panel; `nonce` is fresh for each panel. */
+export function playPage(nonce, cspSource) {
+  const csp = [
+    "default-src 'none'",
+    `style-src 'nonce-${nonce}'`,
+    `script-src 'nonce-${nonce}'`,
+    'media-src blob:',
+  ].join('; ');
+  // cspSource is not needed: the page loads no resource of the extension.
+  void cspSource;
+  return `<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="${csp}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<style nonce="${nonce}">
+  body { font-family: var(--vscode-font-family); color: var(--vscode-foreground); padding: 1em; }
+  #label { font-family: var(--vscode-editor-font-family); word-break: break-all; }
+  audio { width: 100%; margin: 1em 0; }
+  output { display: block; color: var(--vscode-descriptionForeground); }
+</style>
+</head>
+<body data-plays="0">
+<div id="label">No sound yet: click "▶ Play" above a ZzFX call.</div>
+<audio id="player" controls></audio>
+<output id="play-state"></output>
+<script nonce="${nonce}">
+(() => {
+  const vscode = acquireVsCodeApi();
+  const player = document.getElementById('player');
+  const state = document.getElementById('play-state');
+  const label = document.getElementById('label');
+  let url;
+  const show = (text) => { state.textContent = text; };
+  player.addEventListener('playing', () => show('playing'));
+  player.addEventListener('ended', () => show('ended'));
+  player.addEventListener('error', () => show('error: ' + (player.error ? player.error.message || 'code ' + player.error.code : 'unknown')));
+  window.addEventListener('message', (event) => {
+    const message = event.data;
+    if (!message || message.type !== 'play' || typeof message.wav !== 'string') return;
+    let bytes;
+    try {
+      const binary = atob(message.wav);
+      bytes = new Uint8Array(binary.length);
+      for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    } catch (error) {
+      show('error: the sound arrived damaged');
+      return;
+    }
+    player.pause();
+    if (url) URL.revokeObjectURL(url);
+    url = URL.createObjectURL(new Blob([bytes], { type: 'audio/wav' }));
+    label.textContent = String(message.label || '');
+    document.body.dataset.plays = String(Number(document.body.dataset.plays) + 1);
+    show('loading');
+    player.src = url;
+    player.currentTime = 0;
+    player.play().catch((error) => show('error: ' + (error && error.message ? error.message : error)));
+  });
+  vscode.postMessage({ type: 'ready' });
+})();
+</script>
+</body>
+</html>`;
+}
+
+/** One panel, reused: a second sound replaces the first, and playing again restarts it. */
+export class PlayPanel {
+  constructor(vscode) {
+    this.vscode = vscode;
+    this.panel = undefined;
+    this.ready = false;
+    this.pending = undefined;
+  }
+
+  /** Plays `wav` (the bytes of a WAV file) with `label` above the player. */
+  play(wav, label) {
+    const message = { type: 'play', wav: Buffer.from(wav).toString('base64'), label };
+    if (!this.panel) this.open();
+    else this.panel.reveal(undefined, true);
+    if (this.ready) this.panel.webview.postMessage(message);
+    else this.pending = message;
+  }
+
+  open() {
+    const { vscode } = this;
+    const panel = vscode.window.createWebviewPanel('tessaly.sound', PANEL_TITLE,
+      { viewColumn: vscode.ViewColumn.Beside, preserveFocus: true },
+      { enableScripts: true, localResourceRoots: [], retainContextWhenHidden: true });
+    this.panel = panel;
+    this.ready = false;
+    panel.webview.onDidReceiveMessage((message) => {
+      if (message?.type !== 'ready' || this.panel !== panel) return;
+      this.ready = true;
+      if (this.pending) panel.webview.postMessage(this.pending);
+      this.pending = undefined;
+    });
+    panel.onDidDispose(() => {
+      if (this.panel === panel) {
+        this.panel = undefined;
+        this.ready = false;
+        this.pending = undefined;
+      }
+    });
+    panel.webview.html = playPage(randomBytes(16).toString('base64'), panel.webview.cspSource);
+  }
+
+  dispose() {
+    this.panel?.dispose();
+  }
+}

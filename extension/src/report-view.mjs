@@ -1,0 +1,47 @@
+// "Open audio report": the client's report page for a folder, written into
+// the extension's storage and shown in a webview. The page is the client's
+// own; here it gets a strict CSP, nonces on its one style and one script, and
+// its WAV file names turned into webview URIs.
+
+import { randomBytes } from 'node:crypto';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+
+import { writeReport } from '../../client/report.mjs';
+
+/** The report page made fit for a webview: `wavUri(name)` gives the URI of a WAV file beside it. */
+export function webviewReportPage(html, { nonce, cspSource, wavUri }) {
+  const csp = [
+    "default-src 'none'",
+    `style-src 'nonce-${nonce}'`,
+    `script-src 'nonce-${nonce}'`,
+    `media-src ${cspSource}`,
+    'img-src data:',
+  ].join('; ');
+  return html
+    .replace('<head>', `<head>\n<meta http-equiv="Content-Security-Policy" content="${csp}">`)
+    .replace('<style>', `<style nonce="${nonce}">`)
+    .replace('<script>', `<script nonce="${nonce}">`)
+    // The page names its WAV files relative to itself; the report writes only [A-Za-z0-9._-] names.
+    .replace(/(src|href)="([A-Za-z0-9._-]+\.wav)"/g, (_, attr, name) => `${attr}="${wavUri(name)}"`);
+}
+
+/**
+ * Writes the report of one folder's findings and shows it.
+ * @param {typeof import('vscode')} vscode
+ * @param {{ folderPath: string, files: { name: string, path: string, text: string, findings: object[] }[],
+ *   reportFolder: string, version?: string }} input
+ */
+export async function openReport(vscode, { folderPath, folderName, files, reportFolder, version }) {
+  const { index, findings } = await writeReport({ folder: reportFolder, workspace: folderPath, files, version });
+  const folderUri = vscode.Uri.file(reportFolder);
+  const panel = vscode.window.createWebviewPanel('tessaly.report', `Audio report: ${folderName}`, vscode.ViewColumn.Active,
+    { enableScripts: true, localResourceRoots: [folderUri] });
+  const html = await readFile(index, 'utf8');
+  panel.webview.html = webviewReportPage(html, {
+    nonce: randomBytes(16).toString('base64'),
+    cspSource: panel.webview.cspSource,
+    wavUri: (name) => panel.webview.asWebviewUri(vscode.Uri.file(join(reportFolder, name))).toString(),
+  });
+  return { panel, findings };
+}

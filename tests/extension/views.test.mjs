@@ -1,0 +1,127 @@
+// What the extension shows, apart from VS Code: the Audio view's tree, the
+// lens titles, the status bar text, the hover and the webview pages.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { buildTree, findingAt } from '../../extension/src/findings-tree.mjs';
+import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, statusText } from '../../extension/src/texts.mjs';
+import { playPage } from '../../extension/src/play-panel.mjs';
+import { webviewReportPage } from '../../extension/src/report-view.mjs';
+
+const at = (line, character, endLine = line, endCharacter = character + 5) => ({
+  start: { line, character }, end: { line: endLine, character: endCharacter },
+});
+const finding = (kind, range, id = `${kind}@${range.start.line}:${range.start.character}`) => ({ id, kind, range, payload: {} });
+
+describe('Audio view tree', () => {
+  const files = [
+    { path: '/w/src/sfx.js', label: 'src/sfx.js', findings: [
+      finding('zzfx.call', at(29, 2)), finding('audio.file', at(3, 10)), finding('zzfx.call', at(3, 2)), finding('zzfx.call', at(10, 0)),
+    ] },
+    { path: '/w/a.js', label: 'a.js', findings: [finding('tone.synth', at(0, 0))] },
+    { path: '/w/empty.js', label: 'empty.js', findings: [] },
+  ];
+
+  test('files in path order with their counts, findings in source order labelled "<line> <kind>"', () => {
+    const tree = buildTree(files);
+    assert.deepEqual(tree.map((n) => [n.label, n.description]), [['a.js', '1'], ['src/sfx.js', '4']]);
+    assert.deepEqual(tree[1].findings.map((f) => f.label), ['4 zzfx.call', '4 audio.file', '11 zzfx.call', '30 zzfx.call']);
+  });
+
+  test('a kind filter keeps the matching findings and drops files left without any', () => {
+    const tree = buildTree(files, new Set(['zzfx.call']));
+    assert.deepEqual(tree.map((n) => [n.label, n.description]), [['src/sfx.js', '3']]);
+    assert.ok(tree[0].findings.every((f) => f.finding.kind === 'zzfx.call'));
+    assert.deepEqual(buildTree(files, new Set(['wad.synth'])), []);
+  });
+
+  test('hostile labels sort by code unit and stay apart by path', () => {
+    const hostile = ['b\nc.js', 'a#b.js', 'a?b.js', '%41.js', 'ü.js', 'a b.js'].map((label) => ({
+      path: `/w/${label}`, label, findings: [finding('zzfx.call', at(0, 0))],
+    }));
+    assert.deepEqual(buildTree(hostile).map((n) => n.path), ['/w/%41.js', '/w/a b.js', '/w/a#b.js', '/w/a?b.js', '/w/b\nc.js', '/w/ü.js']);
+  });
+
+  test('findingAt picks the innermost finding that holds the position', () => {
+    const outer = finding('zzfx.call', at(2, 0, 6, 1));
+    const inner = finding('audio.file', at(4, 4, 4, 20));
+    assert.equal(findingAt([outer, inner], { line: 4, character: 8 }), inner);
+    assert.equal(findingAt([outer, inner], { line: 5, character: 0 }), outer);
+    assert.equal(findingAt([outer, inner], { line: 7, character: 0 }), undefined);
+  });
+});
+
+describe('lens titles and status bar', () => {
+  test('lens titles', () => {
+    assert.equal(PLAY_TITLE, '▶ Play');
+    assert.equal(notPlayableTitle('`x` at position 3 (frequency) is not a number literal'),
+      '♪ not playable: `x` at position 3 (frequency) is not a number literal');
+    const long = notPlayableTitle(`a\nb ${'y'.repeat(500)}`);
+    assert.ok(long.startsWith('♪ not playable: a b y') && long.length < 160 && !long.includes('\n'));
+  });
+
+  test('status text for each state of the folders', () => {
+    const cases = [
+      [{ states: ['starting'], count: 0, degraded: false }, '♪ starting…'],
+      [{ states: ['ready', 'starting'], count: 3, degraded: false }, '♪ starting…'],
+      [{ states: ['ready', 'restarting'], count: 3, degraded: false }, '♪ restarting…'],
+      [{ states: ['stopped'], count: 3, degraded: false }, '♪ stopped'],
+      [{ states: ['ready', 'stopped'], count: 3, degraded: false }, '♪ 3 sounds'],
+      [{ states: ['ready'], count: 12, degraded: false }, '♪ 12 sounds'],
+      [{ states: ['ready'], count: 12, degraded: true }, '♪ 12 sounds (degraded cache)'],
+      [{ states: [], count: 0, degraded: false }, '♪ 0 sounds'],
+    ];
+    for (const [input, expected] of cases) assert.equal(statusText(input), expected, JSON.stringify(input));
+  });
+});
+
+describe('hover', () => {
+  test('a ZzFX call: its kind, the parameters by name, and an SVG waveform', () => {
+    const samples = Float64Array.from({ length: 4410 }, (_, i) => Math.sin(i / 10) * (1 - i / 4410));
+    const text = hoverMarkdown(finding('zzfx.call', at(0, 0)), {
+      params: [1.5, undefined, 270], names: ['volume', 'randomness', 'frequency'], samples, sampleRate: 44100,
+    });
+    assert.match(text, /^\*\*zzfx\\\.call\*\*/);
+    assert.match(text, /\| volume \| 1\\\.5 \|/);
+    assert.match(text, /\| randomness \| \*default\* \|/);
+    assert.match(text, /\| frequency \| 270 \|/);
+    const uri = /!\[waveform, 0\.10 s\]\(data:image\/svg\+xml;base64,([A-Za-z0-9+/=]+)\)/.exec(text);
+    assert.ok(uri, text);
+    const svg = Buffer.from(uri[1], 'base64').toString();
+    assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*>.*<path d="M[^"]+Z"/);
+  });
+
+  test('text from the workspace cannot become markdown or HTML', () => {
+    const path = 'x](http://evil/)<img src=x onerror=alert(1)>`|\n# title';
+    const text = hoverMarkdown({ kind: 'audio.file', payload: { path }, range: at(0, 0) });
+    assert.ok(!/\]\(http/.test(text.replace(/\\\]\\\(/g, '')), text);
+    assert.ok(!/(^|[^\\])</.test(text), text);
+    assert.ok(!text.includes('\n#'), text);
+    assert.equal(markdownText('a|b'), 'a\\|b');
+  });
+});
+
+describe('webview pages', () => {
+  test('the play page loads nothing from outside and runs only its own nonced script', () => {
+    const page = playPage('NONCE123', 'https://webview.example');
+    const csp = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/.exec(page)[1];
+    assert.match(csp, /default-src 'none'/);
+    assert.match(csp, /script-src 'nonce-NONCE123'/);
+    assert.match(csp, /media-src blob:(;|$)/);
+    assert.ok(!/https?:/.test(csp));
+    assert.equal((page.match(/<script/g) ?? []).length, (page.match(/<script nonce="NONCE123">/g) ?? []).length);
+    for (const id of ['id="player"', 'id="play-state"', 'data-plays="0"']) assert.ok(page.includes(id), id);
+  });
+
+  test('the report page gets a CSP, nonces and webview URIs for its sounds', () => {
+    const html = '<!doctype html><html><head><style>a{}</style></head><body>'
+      + '<audio controls src="src-sfx.js-10-3.wav"></audio><a href="src-sfx.js-10-3.wav" download>WAV</a>'
+      + '<a href="#file-x">x</a><script>go()</script></body></html>';
+    const page = webviewReportPage(html, { nonce: 'N', cspSource: 'vscode-resource:', wavUri: (n) => `vscode-resource:/r/${n}` });
+    assert.match(page, /<head>\n<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'nonce-N'; script-src 'nonce-N'; media-src vscode-resource:; img-src data:">/);
+    assert.ok(page.includes('<style nonce="N">') && page.includes('<script nonce="N">'));
+    assert.ok(page.includes('src="vscode-resource:/r/src-sfx.js-10-3.wav"'));
+    assert.ok(page.includes('href="vscode-resource:/r/src-sfx.js-10-3.wav"'));
+    assert.ok(page.includes('href="#file-x"'), 'anchors within the page stay');
+  });
+});
