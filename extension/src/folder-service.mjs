@@ -145,10 +145,12 @@ export class FolderService {
     if (result?.degraded) this.env.degraded(this.name);
   }
 
+  /** The status stays "restarting" until the new service has answered the rescan: its findings are back then. */
   restarted() {
-    this.setState('ready');
     this.channel.info(`the service for "${this.name}" is running again`);
-    Promise.all([this.parseOpenDocuments(), this.scanAll({ quiet: true })]).catch((e) => this.logFailure('rescan after restart', e));
+    Promise.all([this.parseOpenDocuments(), this.scanAll({ quiet: true })])
+      .catch((e) => this.logFailure('rescan after restart', e))
+      .finally(() => { if (this.state === 'restarting') this.setState('ready'); });
   }
 
   gaveUp(exit) {
