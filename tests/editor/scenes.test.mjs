@@ -221,7 +221,11 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     await scene('6-hostile-names', async () => {
       const expected = await serviceView(hostile);
       const listed = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
+      // Leave the game's window first, so that its extension host ends before the next starts.
+      await browser.page.goto('about:blank');
       await wb.open(editor.urlFor(hostile));
+      // A JavaScript file open activates the extension even where the workspace search is slow.
+      await wb.openFile('with space.js');
       await waitForSounds();
       let rows;
       await waitUntil(async () => {
@@ -229,16 +233,20 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         return rows.filter((r) => r.level === 2).length === listed;
       }, 60000, `the Audio view to list ${listed} findings`);
       const revealed = new Set();
-      const pane = wb.audioPane();
       for (const row of rows.filter((r) => r.level === 2)) {
         const line = Number(row.label.split(' ')[0]);
-        await pane.locator(`.monaco-list-row[data-index="${row.index}"]`).click();
-        const marker = await waitUntil(async () => {
-          const text = await wb.editorText().catch(() => '');
+        await wb.openAudioRow(row.index);
+        let seen;
+        const { marker } = await waitUntil(async () => {
+          const text = await wb.editorText().catch((e) => e.message);
           const found = [...text.matchAll(/marker-(\d+)/g)].map((m) => Number(m[1]));
-          const at = await browser.page.locator('#status\\.editor\\.selection').textContent().catch(() => '');
-          return found.length === 1 && found[0] + 2 === line && at.includes(`Ln ${line},`) ? found[0] : null;
-        }, 20000, `finding "${row.label}" to reveal the file whose call is on line ${line}`);
+          const at = await browser.page.locator('#status\\.editor\\.selection').textContent().catch((e) => e.message);
+          seen = { text, at };
+          return found.length === 1 && found[0] + 2 === line && at.includes(`Ln ${line},`) ? { marker: found[0] } : null;
+        }, 20000, `finding "${row.label}" to reveal the file whose call is on line ${line}`).catch((error) => {
+          error.message += `; the editor showed ${JSON.stringify(seen)}`;
+          throw error;
+        });
         assert.ok(!revealed.has(marker), `${HOSTILE[marker]} revealed twice`);
         revealed.add(marker);
       }

@@ -157,7 +157,7 @@ export class Workbench {
   }
 
   async open(url, timeout = 90000) {
-    await this.page.goto(url, { waitUntil: 'domcontentloaded' });
+    await this.page.goto(url, { waitUntil: 'domcontentloaded', timeout });
     await this.page.locator('.monaco-workbench').waitFor({ timeout });
     await this.page.locator('.explorer-folders-view .monaco-list-row').first().waitFor({ timeout });
   }
@@ -277,6 +277,21 @@ export class Workbench {
       if (now === info.index) break;
     }
     return rows;
+  }
+
+  /** Moves the Audio tree's focus to the row of `index` (rows out of view too) and opens it with Enter. */
+  async openAudioRow(index) {
+    await this.focusAudioView();
+    const pane = this.audioPane();
+    await this.page.keyboard.press('Home');
+    for (let step = 0; step < 2000; step++) {
+      const now = await pane.locator('.monaco-list-row.focused').getAttribute('data-index', { timeout: 10000 });
+      if (now === String(index)) break;
+      await this.page.keyboard.press('ArrowDown');
+      await waitUntil(async () => await pane.locator('.monaco-list-row.focused').getAttribute('data-index').catch(() => null) !== now,
+        5000, `the Audio tree's focus to move past row ${now}`);
+    }
+    await this.page.keyboard.press('Enter');
   }
 
   /** The frame of the Play panel's page (webviews are nested iframes), or undefined. */
