@@ -1,6 +1,7 @@
 // The extension measured through the real editor (code-server from scripts/editor.sh,
 // driven in Chromium), on a copy of examples/game and on a 1 MB file added to it:
-//   - opening a file until its first lens shows;
+//   - opening a file until its first lens shows (the first file of a window: the
+//     extension's activation included);
 //   - the last keystroke of a burst of 20 until the lenses show the burst's text,
 //     against one document/parse of the same text in the service;
 //   - the extension host's memory with the extension and its service running,
@@ -66,7 +67,6 @@ try {
 
   for (let round = 0; round < rounds; round++) {
     await wb.open(editor.url);
-    await waitUntil(async () => (await wb.statusTexts()).some((t) => /^♪ \d+ sounds?$/.test(t)), 120000, 'the status bar');
     for (const file of Object.keys(open)) {
       await wb.command('View: Close All Editor Groups');
       const start = Date.now();
