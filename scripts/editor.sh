@@ -50,7 +50,7 @@ if [[ -z "$vsix" ]]; then
   if [[ -z "$vsix" || ! -f "$vsix" || -n "$(find extension client src -newer "$vsix" -type f -not -path '*/node_modules/*' -print -quit 2>/dev/null)" ]]; then
     echo "editor: building the .vsix" >&2
     if [[ -f extension/scripts/package-vsix.sh ]]; then
-      BUILD_DIR=build scripts/build.sh -DTESSALY_TESTS=OFF >&2
+      BUILD_DIR=build scripts/build.sh >&2
       vsix="$(bash extension/scripts/package-vsix.sh linux-x64 build/tessaly-service dist | tail -n 1)"
     else
       vsix="$(scripts/package.sh | grep '\.vsix$' | tail -n 1 || true)"
