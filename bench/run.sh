@@ -5,7 +5,8 @@
 # scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
 #
 #   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
-#                               walk scan scan_synthetic handler typing astgrep bundle (default: all)
+#                               walk scan scan_synthetic handler typing astgrep bundle editor
+#                               (default: all)
 #
 #   TESSALY_CORPUS        corpus folder (default ~/.cache/tessaly-corpus)
 #   TESSALY_BENCH_TOOLS   folder for ast-grep (default ~/.cache/tessaly-bench-tools)
@@ -22,7 +23,7 @@ tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
 rounds="${BENCH_ROUNDS:-2}"
 astgrep_version=0.51.1
 unset TESSALY_CORPUS  # each benchmark below is given its own
-all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle)
+all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle editor)
 selected=("$@")
 ((${#selected[@]})) || selected=("${all[@]}")
 
@@ -117,6 +118,23 @@ if [[ " ${selected[*]} " == *" bundle "* ]]; then
   say "bundle: node bench/bundle_size.mjs"
   ran+=(bundle)
   node bench/bundle_size.mjs 2>&1 | tee "$logs/bundle.log" || skipped+=("bundle: bundle_size.mjs failed, see $logs/bundle.log")
+fi
+
+# The extension in the real editor (code-server from scripts/setup.sh, the .vsix
+# that scripts/editor.sh builds), driven through Chromium.
+if [[ " ${selected[*]} " == *" editor "* ]]; then
+  if [[ -f extension/package.json ]]; then
+    say "editor: node bench/editor_bench.mjs"
+    ran+=(editor)
+    start=$SECONDS
+    if TESSALY_SERVICE_BIN="$build/tessaly-service" node bench/editor_bench.mjs 2>&1 | tee "$logs/editor.log"; then
+      echo "(editor took $((SECONDS - start)) s)"
+    else
+      skipped+=("editor: bench/editor_bench.mjs failed, see $logs/editor.log")
+    fi
+  else
+    skipped+=("editor: extension/ is not on this branch yet")
+  fi
 fi
 
 say "results ($(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg))"

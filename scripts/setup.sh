@@ -44,6 +44,10 @@ fi
 # also runs inside an otherwise empty root).
 if [[ "$mode" != "--demo" ]]; then
   packages+=(g++-aarch64-linux-gnu qemu-user-static libsqlite3-dev:arm64 libgtest-dev:arm64)
+  # The editor tests' VS Code (code-server) compiles native modules while it installs
+  # (build-essential, python3, pkg-config, libkrb5-dev) and takes Debian's ripgrep instead
+  # of downloading one.
+  packages+=(build-essential python3 libkrb5-dev ripgrep)
 fi
 
 missing=()
@@ -64,4 +68,9 @@ fi
 if [[ ! -f node_modules/.package-lock.json ]] || ! cmp -s package-lock.json .npm-installed.lock 2>/dev/null; then
   npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
   cp package-lock.json .npm-installed.lock
+fi
+
+# The VS Code of the editor tests and scripts/editor.sh, into build/editor/vscode.
+if [[ "${1:-}" != "--demo" ]]; then
+  scripts/install-editor.sh
 fi

@@ -1,0 +1,129 @@
+// The extension measured through the real editor (code-server from scripts/editor.sh,
+// driven in Chromium), on a copy of examples/game and on a 1 MB file added to it:
+//   - opening a file until its first lens shows (the first file of a window: the
+//     extension's activation included);
+//   - the last keystroke of a burst of 20 until the lenses show the burst's text,
+//     against one document/parse of the same text in the service;
+//   - the extension host's memory with the extension and its service running,
+//     against the same editor with the extension disabled.
+// Prints RESULT lines for bench/table.awk.
+//
+//   node bench/editor_bench.mjs [ROUNDS]     (default 3; medians are reported)
+
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { timeParse } from '../tests/editor/expected.mjs';
+import {
+  Workbench, extensionHostPid, openBrowser, rssKiB, servicePids, startEditor, waitUntil, REPO,
+} from '../tests/editor/workbench.mjs';
+
+const rounds = Number(process.argv[2] ?? 3);
+const PLAY = '▶ Play';
+// 20 keystrokes that grow one identifier: only the burst's last text gives a lens
+// whose reason names all of it.
+const BURST = 'abcdefghijklmnopqrst';
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const fixed = (value, digits = 1) => Number(value).toFixed(digits);
+
+function result(name, unit, ours, baseline, target, vs) {
+  const ratio = baseline ? fixed(ours / baseline, 2) : '-';
+  console.log(`RESULT name=${name} unit=${unit} ours=${fixed(ours)} baseline=${baseline ? fixed(baseline, 2) : '-'} ratio=${ratio} target=${target} vs=${vs}`);
+}
+
+/** A 1 MB script of sound effects: the game's sfx.js repeated with fresh names. */
+function bigScript() {
+  const unit = readFileSync(join(REPO, 'examples/game/src/sfx.js'), 'utf8');
+  const parts = [];
+  let size = 0;
+  for (let i = 0; size < 1 << 20; i++) {
+    const part = unit.replace(/\b(jumpSound|starSound|batHit|play[A-Z]\w*)\b/g, `$1_${i}`).replace(/^export /gm, '');
+    parts.push(part);
+    size += part.length;
+  }
+  return parts.join('\n');
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'tessaly-editor-bench-'));
+const game = join(scratch, 'game');
+cpSync(join(REPO, 'examples/game'), game, { recursive: true });
+writeFileSync(join(game, 'src/big.js'), bigScript());
+// Typed text must reach the document as typed: no closing brackets or suggestions added.
+mkdirSync(join(game, '.vscode'));
+writeFileSync(join(game, '.vscode/settings.json'), JSON.stringify({
+  'editor.autoClosingBrackets': 'never', 'editor.quickSuggestions': { other: false, comments: false, strings: false },
+  'editor.suggestOnTriggerCharacters': false,
+}));
+
+let editor;
+let browser;
+try {
+  editor = await startEditor(game);
+  browser = await openBrowser();
+  const wb = new Workbench(browser.page);
+  const open = { 'src/sfx.js': [], 'src/big.js': [] };
+  const typing = { 'src/sfx.js': [], 'src/big.js': [] };
+
+  for (let round = 0; round < rounds; round++) {
+    await wb.open(editor.url);
+    for (const file of Object.keys(open)) {
+      await wb.command('View: Close All Editor Groups');
+      const start = Date.now();
+      await wb.openFile(file, 60000);
+      await wb.waitForLenses((t) => t.includes(PLAY), 120000, `${file}: a lens`);
+      open[file].push(Date.now() - start);
+
+      // A call whose third argument is an identifier: its lens names the identifier.
+      await wb.goTo(1, 1);
+      await browser.page.keyboard.press('End');
+      await browser.page.keyboard.press('Enter');
+      await browser.page.keyboard.type(`zzfx(1, 0, q${round}_);`);
+      await wb.waitForLenses((t) => t.some((x) => x.includes(`\`q${round}_\``)), 60000, 'the typed call\'s lens');
+      await wb.goTo(2, `zzfx(1, 0, q${round}_`.length + 1);
+      const name = `q${round}_${BURST}`;
+      await browser.page.keyboard.type(BURST);
+      const last = Date.now();
+      await wb.waitForLenses((t) => t.some((x) => x.includes(`\`${name}\``)), 60000, 'the lens of the whole burst');
+      typing[file].push(Date.now() - last);
+      // Leave the file as it was, unsaved changes reverted.
+      await wb.command('File: Revert File');
+    }
+  }
+
+  for (const file of Object.keys(open)) {
+    const label = file === 'src/big.js' ? 'big_1MB' : 'sfx';
+    result(`editor.open_to_lens.${label}`, 'ms', median(open[file]), undefined, 'report', 'none (first lens after Quick Open)');
+    const text = readFileSync(join(game, file), 'utf8').replace(/\n/, `\nzzfx(1, 0, q_${BURST});\n`);
+    const parse = await timeParse(game, join(game, file), text);
+    result(`editor.keystroke_to_lens.${label}`, 'ms', median(typing[file]), parse, 'report',
+      'one document/parse of the same text in the service');
+  }
+
+  // Memory: the extension host with the extension and its service, then without.
+  await wb.openFile('src/sfx.js');
+  await wb.waitForLenses((t) => t.includes(PLAY), 60000, 'a lens');
+  const host = extensionHostPid(editor);
+  const service = servicePids(editor);
+  const withExtension = rssKiB(host) + service.reduce((sum, pid) => sum + rssKiB(pid), 0);
+  console.log(`extension host ${rssKiB(host)} KiB + service ${service.map(rssKiB).join('+')} KiB`);
+  await browser.close();
+  browser = undefined;
+  await editor.stop();
+
+  editor = await startEditor(game, { extraArgs: ['--disable-extension', 'tessaly.tessaly-audio'] });
+  browser = await openBrowser();
+  const plain = new Workbench(browser.page);
+  await plain.open(editor.url);
+  await plain.openFile('src/sfx.js');
+  const bareHost = await waitUntil(() => extensionHostPid(editor), 60000, 'the extension host');
+  // The same moment as above: the file open, the language features of the editor started.
+  await waitUntil(() => rssKiB(bareHost) > 0, 10000, 'the extension host\'s memory');
+  const without = rssKiB(bareHost);
+  result('editor.extension_host_memory', 'MiB', withExtension / 1024, without / 1024, 'report',
+    'the same editor with the extension disabled');
+} finally {
+  await browser?.close();
+  await editor?.stop();
+  rmSync(scratch, { recursive: true, force: true });
+}

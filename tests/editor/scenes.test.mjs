@@ -1,0 +1,280 @@
+// The extension as its users meet it: the project's .vsix installed into a real VS Code
+// (code-server, started by scripts/editor.sh), driven through Debian's Chromium.
+// One server serves every scene; each scene leaves a screenshot in
+// build/test-output/editor/ (a failing one: "<scene>-failed.png", its last view).
+
+import assert from 'node:assert/strict';
+import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { serviceView } from './expected.mjs';
+import {
+  ACTIVE_EDITOR, REPO, Workbench, extensionMissing, openBrowser, servicePids, startEditor, waitUntil,
+} from './workbench.mjs';
+
+const require = createRequire(import.meta.url);
+const { ZZFX_PARAM_NAMES } = require(join(REPO, 'client/lib/zzfx-params.js'));
+
+const PLAY = '▶ Play';
+const SOUNDS = /^♪ \d+ sounds?$/;
+// The first lens of a file waits for the extension host, which is busy with the
+// built-in TypeScript service while a file opens.
+const LENS_TIMEOUT = 90000;
+const missing = extensionMissing();
+
+// Hostile file names, each holding one ZzFX call on its own line (line = index + 2),
+// below a marker that tells which file an editor shows.
+const HOSTILE = ['a#b.js', 'what?.js', '%41.js', 'with space.js', 'ünïcødé.js', 'line\nfeed.js'];
+
+const counts = (titles) => ({
+  play: titles.filter((t) => t === PLAY).length,
+  reasons: titles.filter((t) => t.startsWith('♪ not playable: ')).sort(),
+});
+
+describe('the extension in a real VS Code', { skip: missing ?? false, concurrency: false }, () => {
+  let scratch;
+  let game;
+  let hostile;
+  let editor;
+  let browser;
+  let wb;
+
+  before(async () => {
+    scratch = mkdtempSync(join(tmpdir(), 'tessaly-editor-test-'));
+    game = join(scratch, 'game');
+    cpSync(join(REPO, 'examples/game'), game, { recursive: true });
+    hostile = join(scratch, 'hostile');
+    mkdirSync(hostile);
+    HOSTILE.forEach((name, i) => {
+      writeFileSync(join(hostile, name), `// marker-${i}\n${'\n'.repeat(i)}zzfx(1, 0, ${400 + 10 * i});\n`);
+    });
+    editor = await startEditor(game);
+    browser = await openBrowser();
+    wb = new Workbench(browser.page);
+    await wb.open(editor.url);
+  });
+
+  after(async () => {
+    await browser?.close();
+    await editor?.stop();
+    if (scratch) rmSync(scratch, { recursive: true, force: true });
+  });
+
+  /** Runs a scene; its screenshot is taken at the end, or where it failed. */
+  async function scene(name, body) {
+    try {
+      await body();
+      await wb.screenshot(name);
+    } catch (error) {
+      const shot = await wb.screenshot(`${name}-failed`).catch(() => 'none');
+      error.message += `\nlast screenshot: ${shot}`;
+      throw error;
+    }
+  }
+
+  const waitForSounds = () => waitUntil(async () => (await wb.statusTexts()).find((t) => SOUNDS.test(t)),
+    90000, 'the status bar to say "♪ N sounds"');
+
+  test('1: the Audio view lists the service\'s findings by file, and each ZzFX call has its lens', async () => {
+    await scene('1-audio-view', async () => {
+      const expected = await serviceView(game);
+      assert.ok(expected.size > 0);
+      await waitForSounds();
+
+      const want = [...expected].map(([name, file]) => ({
+        label: name, description: String(file.findings.length),
+        children: [...file.findings]
+          .sort((a, b) => a.range.start.line - b.range.start.line || a.range.start.character - b.range.start.character)
+          .map((f) => `${f.range.start.line + 1} ${f.kind}`),
+      })).sort((a, b) => a.label.localeCompare(b.label));
+      let got;
+      // The view fills as the scan's files are parsed: read it until it holds them all.
+      await waitUntil(async () => {
+        const rows = await wb.readAudioTree();
+        got = [];
+        for (const row of rows) {
+          if (row.level === 1) got.push({ label: row.label, description: row.description, children: [] });
+          else got.at(-1)?.children.push(row.label);
+        }
+        got.sort((a, b) => a.label.localeCompare(b.label));
+        return JSON.stringify(got) === JSON.stringify(want);
+      }, 60000, 'the Audio view to list the service\'s findings').catch((error) => {
+        assert.deepEqual(got, want, error.message);
+      });
+
+      for (const [name, file] of expected) {
+        if (!file.lenses.length) continue;
+        const songs = file.findings.some((f) => f.kind === 'zzfxm.song');
+        const want = counts(file.lenses);
+        await wb.openFile(name);
+        await wb.waitForLenses((titles) => {
+          const got = counts(titles);
+          return JSON.stringify(got.reasons) === JSON.stringify(want.reasons)
+            && (songs ? got.play >= want.play : got.play === want.play);
+        }, LENS_TIMEOUT, `${name}: ${want.play} "${PLAY}" lenses and the reasons ${JSON.stringify(want.reasons)}`);
+      }
+    });
+  });
+
+  test('2: "▶ Play" in src/sfx.js plays the sound in the webview to its end, without console errors', async () => {
+    await scene('2-play', async () => {
+      await wb.openFile('src/sfx.js');
+      await wb.waitForLenses((titles) => titles.includes(PLAY), LENS_TIMEOUT, 'a Play lens');
+      const errorsBefore = browser.consoleErrors.length;
+      // Not the active group's: the Play panel opens beside the editor and takes the focus.
+      const lens = browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first();
+      await lens.scrollIntoViewIfNeeded();
+      await lens.click();
+
+      const frame = await waitUntil(() => wb.playFrame(), 30000, 'the Play panel\'s page');
+      const state = () => frame.evaluate(() => {
+        const player = document.getElementById('player');
+        const played = player.played;
+        return {
+          state: document.getElementById('play-state').textContent,
+          plays: Number(document.body.dataset.plays),
+          playedTo: played.length ? played.end(played.length - 1) : 0,
+          duration: player.duration,
+        };
+      });
+      const first = await waitUntil(async () => {
+        const now = await state();
+        assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
+        return now.state === 'ended' ? now : null;
+      }, 30000, 'the sound to end');
+      assert.ok(first.playedTo > 0.05, `the player's time advanced to ${first.playedTo} s`);
+      assert.ok(Math.abs(first.playedTo - first.duration) < 0.05, `played to ${first.playedTo} s of ${first.duration} s`);
+
+      // Playing again restarts the sound in the same panel.
+      await lens.click();
+      await waitUntil(async () => {
+        const now = await state();
+        return now.plays === first.plays + 1 && now.state === 'ended' ? now : null;
+      }, 30000, 'the second play to end');
+
+      const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
+      assert.deepEqual(webviewErrors, [], 'no console error in the webview');
+    });
+  });
+
+  test('3: hovering a ZzFX call shows its parameters by name and an SVG waveform', async () => {
+    await scene('3-hover', async () => {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile('src/sfx.js');
+      const lines = (await serviceView(game)).get('src/sfx.js').text.split('\n');
+      const line = lines.findIndex((l) => /^\s*zzfx\(/.test(l));
+      assert.ok(line >= 0);
+      await wb.goTo(line + 1, lines[line].indexOf('zzfx') + 2);
+      await wb.command('Show or Focus Hover');
+      const hover = browser.page.locator('.monaco-hover:not(.hidden) .monaco-hover-content', { hasText: 'zzfx.call' }).first();
+      await hover.waitFor({ timeout: 20000 });
+      const text = await hover.innerText();
+      for (const name of ZZFX_PARAM_NAMES.slice(0, 3)) assert.ok(text.includes(name), `the hover names ${name}: ${text}`);
+      const svg = hover.locator('img[src^="data:image/svg+xml"], svg');
+      await svg.first().waitFor({ timeout: 10000 });
+    });
+  });
+
+  test('4: typing a ZzFX call adds a lens, undo takes it away', async () => {
+    await scene('4-typing', async () => {
+      await browser.page.keyboard.press('Escape');
+      await wb.openFile('src/sfx.js');
+      const before = counts(await wb.waitForLenses((t) => t.includes(PLAY), LENS_TIMEOUT, 'the lenses')).play;
+      await typeNewCall();
+      await wb.waitForLenses((t) => counts(t).play === before + 1, 30000, `${before + 1} Play lenses`);
+      await wb.screenshot('4-typing-added');
+      await undoNewCall();
+      await wb.waitForLenses((t) => counts(t).play === before, 30000, `${before} Play lenses after undo`);
+    });
+  });
+
+  test('5: a killed service is restarted, the status bar says so, and lenses come back', async () => {
+    await scene('5-restart', async () => {
+      await wb.openFile('src/sfx.js');
+      const before = counts(await wb.waitForLenses((t) => t.includes(PLAY), LENS_TIMEOUT, 'the lenses')).play;
+      const [victim] = await waitUntil(() => { const p = servicePids(editor); return p.length ? p : null; },
+        30000, 'a running service process');
+      await browser.page.evaluate(() => {
+        window.tessalyStatusSeen = [];
+        const bar = document.querySelector('.part.statusbar');
+        const record = () => bar.querySelectorAll('.statusbar-item').forEach((i) => window.tessalyStatusSeen.push(i.textContent.trim()));
+        new MutationObserver(record).observe(bar, { subtree: true, childList: true, characterData: true });
+      });
+      process.kill(victim, 'SIGKILL');
+      await waitUntil(async () => (await browser.page.evaluate(() => window.tessalyStatusSeen)).some((t) => t.includes('restarting')),
+        30000, 'the status bar to say "♪ restarting…"');
+      await waitUntil(() => servicePids(editor).some((pid) => pid !== victim), 30000, 'a new service process');
+      await waitForSounds();
+      // The new service answers: an edit still gets its lens, and undo removes it.
+      await wb.waitForLenses((t) => counts(t).play === before, 30000, `${before} Play lenses`);
+      await typeNewCall();
+      await wb.waitForLenses((t) => counts(t).play === before + 1, 30000, `${before + 1} Play lenses from the new service`);
+      await undoNewCall();
+      await wb.waitForLenses((t) => counts(t).play === before, 30000, `${before} Play lenses after undo`);
+    });
+  });
+
+  test('6: with hostile file names, every finding in the Audio view reveals its own file', async () => {
+    await scene('6-hostile-names', async () => {
+      const expected = await serviceView(hostile);
+      const listed = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
+      // Leave the game's window first, so that its extension host ends before the next starts.
+      await browser.page.goto('about:blank');
+      await wb.open(editor.urlFor(hostile));
+      // A JavaScript file open activates the extension even where the workspace search is slow.
+      await wb.openFile('with space.js');
+      await waitForSounds();
+      let rows;
+      await waitUntil(async () => {
+        rows = await wb.readAudioTree();
+        return rows.filter((r) => r.level === 2).length === listed;
+      }, 60000, `the Audio view to list ${listed} findings`);
+      const revealed = new Set();
+      for (const row of rows.filter((r) => r.level === 2)) {
+        const line = Number(row.label.split(' ')[0]);
+        await wb.openAudioRow(row.index);
+        let seen;
+        const { marker } = await waitUntil(async () => {
+          const text = await wb.editorText().catch((e) => e.message);
+          const found = [...text.matchAll(/marker-(\d+)/g)].map((m) => Number(m[1]));
+          const at = await browser.page.locator('#status\\.editor\\.selection').textContent().catch((e) => e.message);
+          seen = { text, at };
+          return found.length === 1 && found[0] + 2 === line && at.includes(`Ln ${line},`) ? { marker: found[0] } : null;
+        }, 20000, `finding "${row.label}" to reveal the file whose call is on line ${line}`).catch((error) => {
+          error.message += `; the editor showed ${JSON.stringify(seen)}`;
+          throw error;
+        });
+        assert.ok(!revealed.has(marker), `${HOSTILE[marker]} revealed twice`);
+        revealed.add(marker);
+      }
+      assert.equal(revealed.size, listed);
+      for (const name of HOSTILE) {
+        assert.ok([...expected.keys()].includes(name), `the service lists ${JSON.stringify(name)}`);
+      }
+    });
+  });
+
+  let textBeforeTyping;
+  async function typeNewCall() {
+    textBeforeTyping = await wb.editorText();
+    await wb.command('Go to Line/Column');
+    const input = browser.page.locator('.quick-input-widget input');
+    await input.fill(':1:1');
+    await input.press('Enter');
+    await browser.page.keyboard.press('End');
+    await browser.page.keyboard.press('Enter');
+    await browser.page.keyboard.type('zzfx(...[1,,440]);');
+    await waitUntil(async () => (await wb.editorText()).includes('440]'), 10000, 'the typed call');
+  }
+
+  async function undoNewCall() {
+    await waitUntil(async () => {
+      if (await wb.editorText() === textBeforeTyping) return true;
+      await browser.page.keyboard.press('Control+z');
+      return false;
+    }, 20000, 'undo to remove the typed call');
+  }
+});
