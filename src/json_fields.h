@@ -212,16 +212,47 @@ inline void append_uint(std::string& out, std::uint64_t v) {
   out.append(buf, res.ptr);
 }
 
+/// A short constant text known when compiling: a member name with its quotes and
+/// colon, or a quoted tag. Appended with a length the compiler knows.
+struct Text {
+  char chars[48]{};
+  std::size_t size = 0;
+};
+
+/// `"name":` (colon) or `"name"` (no colon).
+constexpr Text quoted(std::string_view name, bool colon) {
+  Text text;
+  if (name.size() + 3 > sizeof text.chars) throw "name too long for a constant text";
+  text.chars[text.size++] = '"';
+  for (char c : name) text.chars[text.size++] = c;
+  text.chars[text.size++] = '"';
+  if (colon) text.chars[text.size++] = ':';
+  return text;
+}
+
+/// The key of table entry J (a tagged entry's tag, or with body true its body).
+template <class T, std::size_t J, bool body = false>
+inline constexpr Text kKey = [] {
+  constexpr auto& entry = std::get<J>(Fields<T>::list);
+  if constexpr (body) {
+    return quoted(entry.body, true);
+  } else {
+    return quoted(sort_name(entry), true);
+  }
+}();
+
+/// The quoted tag of alternative I of tagged entry J.
+template <class T, std::size_t J, std::size_t I>
+inline constexpr Text kTagValue = quoted(std::get<J>(Fields<T>::list).names[I], false);
+
 /// Opens an object and writes member names, putting the commas between them.
 class Members {
  public:
   explicit Members(std::string& out) : out_(out) { out_.push_back('{'); }
-  /// Writes the name (plain ASCII, never needs escaping) and the colon.
-  std::string& key(std::string_view name) {
-    out_.append(first_ ? "\"" : ",\"");
+  std::string& key(const Text& key) {
+    if (!first_) out_.push_back(',');
     first_ = false;
-    out_.append(name);
-    out_.append("\":");
+    out_.append(key.chars, key.size);
     return out_;
   }
   void close() { out_.push_back('}'); }
@@ -263,31 +294,32 @@ void write_member(std::string& out, const M& value) {
 
 namespace fields_detail {
 
-template <Order order, class R, class M>
-void write_entry(Members& m, const FieldEntry<R, M>& entry, const R& record) {
-  const M& value = record.*entry.member;
-  if constexpr (IsOptional<M>::value) {
-    if (value) write_member<order>(m.key(entry.name), *value);
+/// Writes table entry J of the record, when it is written at all.
+template <Order order, class T, std::size_t J>
+inline void write_entry(Members& m, const T& record) {
+  constexpr auto& entry = std::get<J>(Fields<T>::list);
+  using Entry = std::remove_cvref_t<decltype(entry)>;
+  if constexpr (IsTagged<Entry>::value) {
+    const auto& value = record.*entry.member;
+    std::string& out = m.key(kKey<T, J>);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (void)((value.index() == I &&
+              (out.append(kTagValue<T, J, I>.chars, kTagValue<T, J, I>.size),
+               write_record<order>(m.key(kKey<T, J, true>), *std::get_if<I>(&value)), true)) ||
+             ...);
+    }(std::make_index_sequence<std::variant_size_v<std::remove_cvref_t<decltype(value)>>>{});
+  } else if constexpr (std::is_same_v<Entry, FixedEntry>) {
+    m.key(kKey<T, J>).append(entry.json);
+  } else if constexpr (std::is_same_v<Entry, FlagEntry<T>>) {
+    if (record.*entry.member) m.key(kKey<T, J>).append("true");
   } else {
-    write_member<order>(m.key(entry.name), value);
+    const auto& value = record.*entry.member;
+    if constexpr (IsOptional<std::remove_cvref_t<decltype(value)>>::value) {
+      if (value) write_member<order>(m.key(kKey<T, J>), *value);
+    } else {
+      write_member<order>(m.key(kKey<T, J>), value);
+    }
   }
-}
-
-template <Order order, class R>
-void write_entry(Members& m, const FlagEntry<R>& entry, const R& record) {
-  if (record.*entry.member) m.key(entry.name).append("true");
-}
-
-template <Order order, class R>
-void write_entry(Members& m, const FixedEntry& entry, const R&) {
-  m.key(entry.name).append(entry.json);
-}
-
-template <Order order, class R, class V>
-void write_entry(Members& m, const TaggedEntry<R, V>& entry, const R& record) {
-  const V& value = record.*entry.member;
-  write_string(m.key(entry.tag), entry.names[value.index()]);
-  std::visit([&m, &entry](const auto& alternative) { write_record<order>(m.key(entry.body), alternative); }, value);
 }
 
 }  // namespace fields_detail
@@ -297,7 +329,7 @@ template <Order order, Record T>
 void write_record(std::string& out, const T& record) {
   fields_detail::Members m(out);
   [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (fields_detail::write_entry<order>(m, std::get<kWriteOrder<order, T>[I]>(Fields<T>::list), record), ...);
+    (fields_detail::write_entry<order, T, kWriteOrder<order, T>[I]>(m, record), ...);
   }(std::make_index_sequence<fields_detail::kCount<T>>{});
   m.close();
 }
