@@ -326,7 +326,7 @@ constexpr std::string_view kDidChange = "document/didChange";
 
 DispatchOutcome dispatch(AppState& state, std::string_view body) {
   auto decoded = decode_request(body);
-  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), -32700, fault->text())};
+  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), kParseError, fault->text())};
   RawRequest& request = std::get<RawRequest>(decoded);
   const bool notification = request.id.is_null();
   const std::string& method = request.method;
@@ -351,7 +351,7 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
   }
   if (method == "shutdown") return ReplyAndStop{success_response(request.id, Value())};
   if (notification) return NoReply{};
-  return Reply{error_response(request.id, -32601, "method not found: " + method)};
+  return Reply{error_response(request.id, kMethodNotFound, "method not found: " + method)};
 }
 
 BodyKind body_kind(std::string_view body) {
