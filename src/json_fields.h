@@ -445,7 +445,7 @@ class RecordReader {
       const std::string_view key = name_;
       bool ok = true;
       const bool known = [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return (read_entry<I>(std::get<I>(Fields<T>::list), key, record, seen, ok) || ...);
+        return (read_entry<T, I>(key, record, seen, ok) || ...);
       }(std::make_index_sequence<n>{});
       if (!known) ok = r_.skip_value();
       if (!ok) return false;
@@ -498,35 +498,34 @@ class RecordReader {
     return true;
   }
 
-  template <std::size_t I, class R, class M>
-  bool read_entry(const FieldEntry<R, M>& entry, std::string_view key, R& record, Seen& seen, bool& ok) {
-    if (key != entry.name) return false;
-    ok = once(seen, bit(I)) && read_member(record.*entry.member);
-    return true;
-  }
-
-  template <std::size_t I, class R, class V>
-  bool read_entry(const TaggedEntry<R, V>& entry, std::string_view key, R& record, Seen& seen, bool& ok) {
-    if (key == entry.tag) {
-      ok = once(seen, bit(I)) && read_tag(entry.names, seen.tag);
+  /// Reads the member when `key` names table entry I; false when it names another.
+  template <Record T, std::size_t I>
+  bool read_entry(std::string_view key, T& record, Seen& seen, bool& ok) {
+    constexpr auto& entry = std::get<I>(Fields<T>::list);
+    using Entry = std::remove_cvref_t<decltype(entry)>;
+    if constexpr (fields_detail::IsTagged<Entry>::value) {
+      if (key == entry.tag) {
+        ok = once(seen, bit(I)) && read_tag(entry.names, seen.tag);
+        return true;
+      }
+      if (key != entry.body) return false;
+      if (!once(seen, bit(I + 16))) {
+        ok = false;
+      } else if (seen.tag >= 0) {
+        ok = read_alternative(seen.tag, record.*entry.member);
+      } else {
+        r_.peek();
+        seen.pending_body = r_.consumed();
+        ok = r_.skip_value();
+      }
+      return true;
+    } else if constexpr (std::is_same_v<Entry, FixedEntry> || std::is_same_v<Entry, FlagEntry<T>>) {
+      return false;  // not read: skipped like unknown members
+    } else {
+      if (key != entry.name) return false;
+      ok = once(seen, bit(I)) && read_member(record.*entry.member);
       return true;
     }
-    if (key != entry.body) return false;
-    if (!once(seen, bit(I + 16))) {
-      ok = false;
-    } else if (seen.tag >= 0) {
-      ok = read_alternative(seen.tag, record.*entry.member);
-    } else {
-      r_.peek();
-      seen.pending_body = r_.consumed();
-      ok = r_.skip_value();
-    }
-    return true;
-  }
-
-  template <std::size_t I, class E, class R>
-  bool read_entry(const E&, std::string_view, R&, Seen&, bool&) {
-    return false;  // flag and fixed entries: skipped like unknown members
   }
 
   /// The body was already checked as JSON while it was skipped; read it again
