@@ -274,32 +274,32 @@ void rapid_write_finding(Writer& w, const Finding& f) {
     for (double d : p->params) w.Double(d);
     w.EndArray();
     rapid_var_ref(w, p->var_ref);
-  } else if (auto* p = std::get_if<ZzfxmPayload>(&f.payload)) {
+  } else if (auto* song = std::get_if<ZzfxmPayload>(&f.payload)) {
     w.Key("argRange");
-    rapid_range(w, p->arg_range);
-    rapid_var_ref(w, p->var_ref);
-  } else if (auto* p = std::get_if<AudioFilePayload>(&f.payload)) {
+    rapid_range(w, song->arg_range);
+    rapid_var_ref(w, song->var_ref);
+  } else if (auto* file = std::get_if<AudioFilePayload>(&f.payload)) {
     w.Key("path");
-    rapid_string(w, p->path);
+    rapid_string(w, file->path);
     w.Key("pathRange");
-    rapid_range(w, p->path_range);
-  } else if (auto* p = std::get_if<WadSynthPayload>(&f.payload)) {
+    rapid_range(w, file->path_range);
+  } else if (auto* wad = std::get_if<WadSynthPayload>(&f.payload)) {
     w.Key("argRange");
-    rapid_range(w, p->arg_range);
-    if (p->unresolved) {
+    rapid_range(w, wad->arg_range);
+    if (wad->unresolved) {
       w.Key("unresolved");
-      w.Bool(*p->unresolved);
+      w.Bool(*wad->unresolved);
     }
-    rapid_var_ref(w, p->var_ref);
-  } else if (auto* p = std::get_if<ToneSynthPayload>(&f.payload)) {
+    rapid_var_ref(w, wad->var_ref);
+  } else if (auto* tone = std::get_if<ToneSynthPayload>(&f.payload)) {
     w.Key("argRange");
-    rapid_range(w, p->arg_range);
+    rapid_range(w, tone->arg_range);
     w.Key("synthType");
-    rapid_string(w, p->synth_type);
-    rapid_var_ref(w, p->var_ref);
-    if (p->voice_type) {
+    rapid_string(w, tone->synth_type);
+    rapid_var_ref(w, tone->var_ref);
+    if (tone->voice_type) {
       w.Key("voiceType");
-      rapid_string(w, *p->voice_type);
+      rapid_string(w, *tone->voice_type);
     }
   }
   w.EndObject();

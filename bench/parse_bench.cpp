@@ -315,18 +315,18 @@ int main(int argc, char** argv) {
        [](std::size_t n) { return "play(" + repeated("[", n) + repeated("'a.wav',", n / 100) + repeated("]", n) + ")"; }},
   };
   for (const Shape& shape : shapes) {
-    double best[2] = {1e300, 1e300};
+    double shape_best[2] = {1e300, 1e300};
     for (int round = 0; round < std::max(3, rounds); ++round) {
       for (int k = 0; k < 2; ++k) {
         const std::string text = shape.text(k == 0 ? 50'000 : 100'000);
         const Clock::time_point start = Clock::now();
         (void)find_audio_findings("file:///bench/shape.js", text);
-        best[k] = std::min(best[k], seconds_since(start));
+        shape_best[k] = std::min(shape_best[k], seconds_since(start));
       }
     }
-    const double ratio = best[1] / (2 * best[0]);
-    std::printf("%s: n %.3f s, 2n %.3f s, ratio %.3f (target <= 1.25)\n", shape.name, best[0], best[1], ratio);
-    bench::result(std::string("parse.linear_") + shape.name, "s", best[1], 2 * best[0], ratio, "<=1.25",
+    const double ratio = shape_best[1] / (2 * shape_best[0]);
+    std::printf("%s: n %.3f s, 2n %.3f s, ratio %.3f (target <= 1.25)\n", shape.name, shape_best[0], shape_best[1], ratio);
+    bench::result(std::string("parse.linear_") + shape.name, "s", shape_best[1], 2 * shape_best[0], ratio, "<=1.25",
                   "twice the time at half the size");
   }
   return 0;

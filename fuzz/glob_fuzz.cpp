@@ -8,6 +8,7 @@
 
 #include "../tests/glob_reference.h"
 #include "glob.h"
+#include "glob_internal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

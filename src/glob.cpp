@@ -1,5 +1,6 @@
 // The glob matcher: a row of cells per pattern segment, so matching stays linear in the path.
 #include "glob.h"
+#include "glob_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -53,12 +54,14 @@ bool match_segment(std::string_view pattern, std::string_view text) {
   return j == pattern.size();
 }
 
+}  // namespace
+
 // `**` stands for zero or more whole path segments. Trying every suffix for every `**`
 // recursively is exponential in the number of `**`; instead one row per pattern
 // position, filled from the last pattern segment back to the first, records whether
 // P[p..m) matches S[s..n) for every s. That is at most m * n segment tests and O(n)
 // memory, with exactly the results of the recursive definition.
-bool match_by_rows(std::span<const std::string_view> pattern, std::span<const std::string_view> path) {
+bool match_segments(std::span<const std::string_view> pattern, std::span<const std::string_view> path) {
   // Every segment but "**" uses up one path segment.
   const auto fixed = static_cast<std::size_t>(
       std::count_if(pattern.begin(), pattern.end(), [](std::string_view p) { return p != kAnySegments; }));
@@ -100,15 +103,6 @@ bool match_by_rows(std::span<const std::string_view> pattern, std::span<const st
   return row[0];
 }
 
-}  // namespace
-
-bool glob_match(std::string_view pattern, std::string_view path) {
-  return GlobMatcher(pattern).matches(path);
-}
-
-bool match_segments(std::span<const std::string_view> pattern, std::span<const std::string_view> path) {
-  return match_by_rows(pattern, path);
-}
 
 GlobMatcher::GlobMatcher(std::string_view pattern) {
   for (std::string_view segment : split_segments(pattern)) {
@@ -122,7 +116,7 @@ GlobMatcher::GlobMatcher(std::string_view pattern) {
 bool GlobMatcher::matches(std::string_view path) const {
   const std::vector<std::string_view> path_segments = split_segments(path);
   if (fixed_segments_ > path_segments.size()) return false;
-  return match_by_rows(segments_, path_segments);
+  return match_segments(segments_, path_segments);
 }
 
 }  // namespace tessaly_service

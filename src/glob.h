@@ -2,20 +2,18 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace tessaly_service {
 
-/// True when the whole path matches the whole pattern. Both are split on "/" into
-/// non-empty segments; "**" as a whole segment stands for zero or more path segments,
-/// "*" for any run of bytes inside one segment, "?" for one byte; all else is literal.
-bool glob_match(std::string_view pattern, std::string_view path);
-bool match_segments(std::span<const std::string_view> pattern, std::span<const std::string_view> path);
-
 /// A pattern split once, for matching many paths (the walk tests every file against the
 /// same patterns). Borrows the pattern text, which must outlive the matcher.
+///
+/// matches() is true when the whole path matches the whole pattern. Both are split on
+/// "/" into non-empty segments; "**" as a whole segment stands for zero or more path
+/// segments, "*" for any run of bytes inside one segment, "?" for one byte; all else
+/// is literal.
 class GlobMatcher {
  public:
   explicit GlobMatcher(std::string_view pattern);

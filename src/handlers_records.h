@@ -17,7 +17,7 @@ struct InitializeParams {
 };
 
 struct InitializeResult {
-  std::string version = "0.1.0";
+  std::string version = TESSALY_VERSION;  // project(VERSION) in CMakeLists.txt
   bool degraded = false;  // written only when true
 };
 

@@ -199,6 +199,13 @@ class Reader {
 // ---- typed decoding faults ----
 // The texts a typed decoder reports; `wanted` names what was expected
 // ("a string", "usize", "struct ParseParams", ...).
+//
+// These texts, and the reader's syntax faults ("EOF while parsing a string",
+// "trailing comma", ...) with their " at line L column C", are a wire contract, not
+// prose: -32700 and -32602 answers carry them verbatim, and clients match on them
+// (which member was missing, which type was met). So their wording, the backquotes
+// and the type names ("usize", "struct ...", "sequence", "map") stay
+// exactly as they are; a new text is added beside them, never edited into them.
 
 /// How a fault names the value met: null, boolean `true`, integer `42`,
 /// floating point `1.5`, string "a" (JSON-escaped), sequence or map.

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <optional>
+#include <tuple>
 
+#include "json_fields.h"
+#include "model_fields.h"
 #include "rpc_internal.h"
 
 namespace tessaly_service {
@@ -269,40 +272,48 @@ Decoded<DidChangeParams> decode_did_change_params(Value params) {
 
 // ---- results ----
 
+}  // namespace tessaly_service
+
+// Result tables, members in declared order; the writer sorts them by name.
+namespace tessaly_service::json {
+
+template <>
+struct Fields<InitializeResult> {
+  static constexpr std::tuple list{field("version", &InitializeResult::version),
+                                   fixed("capabilities", R"({"incremental":true,"parse":true,"scan":true})"),
+                                   flag("degraded", &InitializeResult::degraded)};
+};
+
+template <>
+struct Fields<ScanMatch> {
+  static constexpr std::tuple list{field("uri", &ScanMatch::uri), field("contentHash", &ScanMatch::content_hash),
+                                   field("hasCandidate", &ScanMatch::has_candidate)};
+};
+
+template <>
+struct Fields<ScanResult> {
+  static constexpr std::tuple list{field("matches", &ScanResult::matches)};
+};
+
+template <>
+struct Fields<ParseResult> {
+  static constexpr std::tuple list{field("uri", &ParseResult::uri), field("findings", &ParseResult::findings)};
+};
+
+}  // namespace tessaly_service::json
+
+namespace tessaly_service {
+
 void write_result(std::string& out, const InitializeResult& result) {
-  out.append(R"({"capabilities":{"incremental":true,"parse":true,"scan":true},)");
-  if (result.degraded) out.append(R"("degraded":true,)");
-  out.append(R"("version":)");
-  json::write_string(out, result.version);
-  out.push_back('}');
+  json::write_record<json::Order::Sorted>(out, result);
 }
 
 void write_result(std::string& out, const ScanResult& result) {
-  out.append(R"({"matches":[)");
-  bool first = true;
-  for (const ScanMatch& match : result.matches) {
-    if (!first) out.push_back(',');
-    first = false;
-    out.append(R"({"contentHash":)");
-    json::write_string(out, match.content_hash);
-    out.append(match.has_candidate ? R"(,"hasCandidate":true,"uri":)" : R"(,"hasCandidate":false,"uri":)");
-    json::write_string(out, match.uri);
-    out.push_back('}');
-  }
-  out.append("]}");
+  json::write_record<json::Order::Sorted>(out, result);
 }
 
 void write_result(std::string& out, const ParseResult& result) {
-  out.append(R"({"findings":[)");
-  bool first = true;
-  for (const Finding& finding : result.findings) {
-    if (!first) out.push_back(',');
-    first = false;
-    write_finding_sorted(out, finding);
-  }
-  out.append(R"(],"uri":)");
-  json::write_string(out, result.uri);
-  out.push_back('}');
+  json::write_record<json::Order::Sorted>(out, result);
 }
 
 // ---- dispatch ----
@@ -315,7 +326,7 @@ constexpr std::string_view kDidChange = "document/didChange";
 
 DispatchOutcome dispatch(AppState& state, std::string_view body) {
   auto decoded = decode_request(body);
-  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), -32700, fault->text())};
+  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), kParseError, fault->text())};
   RawRequest& request = std::get<RawRequest>(decoded);
   const bool notification = request.id.is_null();
   const std::string& method = request.method;
@@ -340,7 +351,7 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
   }
   if (method == "shutdown") return ReplyAndStop{success_response(request.id, Value())};
   if (notification) return NoReply{};
-  return Reply{error_response(request.id, -32601, "method not found: " + method)};
+  return Reply{error_response(request.id, kMethodNotFound, "method not found: " + method)};
 }
 
 BodyKind body_kind(std::string_view body) {

@@ -13,6 +13,11 @@
 
 namespace tessaly_service {
 
+/// The JSON-RPC error codes the service answers with; it uses no other.
+constexpr std::int64_t kParseError = -32700;      // the body does not decode as a request
+constexpr std::int64_t kMethodNotFound = -32601;  // a request names a method not routed
+constexpr std::int64_t kInvalidParams = -32602;   // a request's params do not decode
+
 std::string success_response(const json::Value& id, const json::Value& result);
 std::string error_response(const json::Value& id, std::int64_t code, std::string_view message);
 
@@ -63,7 +68,7 @@ DispatchOutcome respond(const json::Value& id, bool notification, AppState& stat
   Decoded<Params> decoded = decode(std::move(params));
   if (auto* fault = std::get_if<ParamsError>(&decoded)) {
     if (notification) return NoReply{};
-    return Reply{error_response(id, -32602, fault->message)};
+    return Reply{error_response(id, kInvalidParams, fault->message)};
   }
   auto result = handler(state, std::move(std::get<Params>(decoded)));
   if (notification) return NoReply{};

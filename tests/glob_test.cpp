@@ -1,4 +1,5 @@
 #include "glob.h"
+#include "glob_internal.h"
 
 #include <gtest/gtest.h>
 

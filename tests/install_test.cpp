@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,17 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
   // disk there, not silently into memory.
   EXPECT_EQ(replies[0].find("degraded"), std::string::npos) << replies[0];
   EXPECT_TRUE(fs::is_regular_file(work / "cache" / "tessaly-cache.sqlite"));
+}
+
+// The version lives in CMakeLists.txt; the npm package that ships the binary must
+// carry the same one.
+TEST(Install, ClientPackageCarriesTheServiceVersion) {
+  std::ifstream file(std::string(TESSALY_SOURCE_DIR) + "/client/package.json");
+  ASSERT_TRUE(file) << "client/package.json";
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find(std::string("\n  \"version\": \"") + TESSALY_VERSION + "\",\n"), std::string::npos)
+      << "client/package.json does not carry version " << TESSALY_VERSION;
 }
 
 }  // namespace
