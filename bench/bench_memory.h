@@ -1,7 +1,9 @@
-// Peak memory of a piece of work, measured in a forked child so that earlier work
-// of the benchmark does not set the peak. Linux only: reads /proc/self/status.
+// Peak memory of a piece of work, measured in a forked child whose peak is reset
+// first, so that earlier work of the benchmark does not set it. Linux only: reads
+// /proc/self/status and resets the peak through /proc/self/clear_refs.
 #pragma once
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,10 @@ long peak_rise_kib(Work&& work) {
   const pid_t pid = fork();
   if (pid == 0) {
     close(fds[0]);
+    // The child starts with its parent's heap and peak: hand the free pages back, so
+    // the work cannot reuse them unseen, then reset the peak ("5") to the size now.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     const long before = status_kib("VmRSS:");
     work();
     const long rise = status_kib("VmHWM:") - before;
