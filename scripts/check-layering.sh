@@ -25,6 +25,7 @@ levels=(
   parse
   handlers
   rpc
+  loop
   main
 )
 

@@ -1,14 +1,15 @@
 // Process entry: wires standard input and output to the message loop and owns the
 // one application state for the whole run.
-#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "diagnostic.h"
 #include "framing.h"
 #include "handlers.h"
-#include "rpc.h"
+#include "loop.h"
 
 namespace {
 
@@ -17,14 +18,20 @@ namespace {
 /// trim after every keystroke would cost more than a small cache hit.
 constexpr std::size_t kTrimAfterBodyBytes = 64 * 1024;
 
-/// Hands the heap's free pages back to the system. An editor keeps the service
-/// running for hours, and one large document leaves hundreds of MB of freed tree
-/// nodes behind; without this they stay resident for the rest of the run.
-void give_back_free_memory() { malloc_trim(0); }
-
-/// What the input pipe is asked to hold: by default, the most an unprivileged
-/// process may ask for.
-constexpr int kInputPipeBytes = 1 << 20;
+/// The service's dispatcher, handing the heap's free pages back to the system after
+/// a large message. An editor keeps the service running for hours, and one large
+/// document leaves hundreds of MB of freed tree nodes behind; without this they stay
+/// resident for the rest of the run.
+class TrimmingDispatcher final : public tessaly_service::ServiceDispatcher {
+ public:
+  using ServiceDispatcher::ServiceDispatcher;
+  tessaly_service::DispatchOutcome dispatch(tessaly_service::Request request) override {
+    const std::size_t bytes = request.body_bytes;
+    tessaly_service::DispatchOutcome outcome = ServiceDispatcher::dispatch(std::move(request));
+    if (bytes >= kTrimAfterBodyBytes) malloc_trim(0);  // what it used is free by now
+    return outcome;
+  }
+};
 
 }  // namespace
 
@@ -40,22 +47,14 @@ int main() {
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
 
-  // A pipe holds 64 KiB by default, so the next message of a large document could
-  // never be waiting whole when the loop looks ahead for updates that replace each
-  // other. A refusal, or an input that is not a pipe, leaves things as they are.
-  fcntl(STDIN_FILENO, F_SETPIPE_SZ, kInputPipeBytes);
-  tessaly_service::InputReader input(STDIN_FILENO);
+  // Standard input is drained by a thread of its own while the loop works.
+  tessaly_service::ReaderThread input(std::make_unique<tessaly_service::InputReader>(STDIN_FILENO));
   tessaly_service::OutputWriter output(STDOUT_FILENO);
   int status = 0;
   {
     tessaly_service::AppState state;
-    const tessaly_service::LoopExit exit = tessaly_service::serve(
-        input, output, [&state](std::string_view body) {
-          tessaly_service::DispatchOutcome outcome = tessaly_service::dispatch(state, body);
-          if (body.size() >= kTrimAfterBodyBytes) give_back_free_memory();  // what it used is free by now
-          return outcome;
-        },
-        &tessaly_service::body_kind);
+    TrimmingDispatcher dispatcher(state);
+    const tessaly_service::LoopExit exit = tessaly_service::serve(input.messages(), output, dispatcher);
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends
