@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "bench_corpus.h"
+#include "bench_memory.h"
 #include "bench_result.h"
 #include "bench_service.h"
 #include "json.h"
@@ -173,38 +174,6 @@ long service_peak_kib(const std::string& binary, const std::string& storage, con
   return service.shutdown();
 }
 
-long status_kib(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return -1;
-}
-
-/// How far the peak resident size of a forked child rises above its size while it
-/// runs `work`, in KiB.
-template <class Work>
-long peak_rise_kib(Work&& work) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const long before = status_kib("VmRSS:");
-    work();
-    const long rise = status_kib("VmHWM:") - before;
-    (void)!write(fds[1], &rise, sizeof rise);
-    _exit(0);
-  }
-  close(fds[1]);
-  long rise = -1;
-  if (read(fds[0], &rise, sizeof rise) != sizeof rise) rise = -1;
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return rise;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,7 +207,7 @@ int main(int argc, char** argv) {
   // Memory first, while this process is still small.
   const std::string largest_text = read_text(largest);
   const std::string largest_uri = "file:///bench/largest" + largest.extension().string();
-  const long analysis_rise = peak_rise_kib([&] { (void)find_audio_findings(largest_uri, largest_text); });
+  const long analysis_rise = bench::peak_rise_kib([&] { (void)find_audio_findings(largest_uri, largest_text); });
   const long idle = service_peak_kib(binary, storage + "-idle", nullptr, "");
   const long parsing = service_peak_kib(binary, storage + "-largest", &largest_text, largest_uri);
 

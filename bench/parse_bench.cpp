@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench_corpus.h"
+#include "bench_memory.h"
 #include "bench_result.h"
 #include "model.h"
 #include "parse_internal.h"
@@ -123,39 +124,6 @@ bool valid_utf8(std::string_view s) {
   return true;
 }
 
-// ---- peak memory ----
-
-long status_kib(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return -1;
-}
-
-/// Runs `work` in a child process and returns how far its peak resident size
-/// rose above its size before, in KiB.
-template <class Work>
-long peak_rise_kib(Work&& work) {
-  int fds[2];
-  if (pipe(fds) != 0) return -1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const long before = status_kib("VmRSS:");
-    work();
-    const long rise = status_kib("VmHWM:") - before;
-    (void)!write(fds[1], &rise, sizeof rise);
-    _exit(0);
-  }
-  close(fds[1]);
-  long rise = -1;
-  if (read(fds[0], &rise, sizeof rise) != sizeof rise) rise = -1;
-  close(fds[0]);
-  waitpid(pid, nullptr, 0);
-  return rise;
-}
 
 // ---- the minified text ----
 
@@ -207,8 +175,8 @@ int main(int argc, char** argv) {
   }
   {
     const SourceFile file{"file://" + largest.string(), read_file(largest)};
-    const long analysis = peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
-    const long parse_only = peak_rise_kib([&] {
+    const long analysis = bench::peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
+    const long parse_only = bench::peak_rise_kib([&] {
       Baseline baseline;
       (void)baseline.parse(file);
     });

@@ -5,6 +5,10 @@
 // find_audio_findings at 0.3, 0.6 and 1.2 MB; the figure is the time at 1.2 MB
 // against the time at 0.3 MB, target <= 8 (4 would be exactly linear).
 //
+// Also the peak memory of analysing a generated array literal of numbers at 8 and
+// 32 MB, as a multiple of the text size: token-dense text is where the tree takes
+// most memory per byte, and the parse budget bounds what it may hold.
+//
 //   pathological_bench [ROUNDS]     ROUNDS defaults to 3; the fastest round counts.
 #include <algorithm>
 #include <chrono>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench_memory.h"
 #include "bench_result.h"
 #include "parse_internal.h"
 
@@ -23,6 +28,13 @@ using Clock = std::chrono::steady_clock;
 std::string stray_parenthesis_before_functions(std::size_t bytes) {
   std::string text = "x = (\n";
   for (int i = 0; text.size() < bytes; ++i) text += "function f" + std::to_string(i) + "(a, b) {\n  return a + b;\n}\n";
+  return text;
+}
+
+std::string array_literal(std::size_t bytes) {
+  std::string text = "export const data = [\n";
+  for (int i = 0; text.size() < bytes; ++i) text += std::string(1, static_cast<char>('0' + i % 10)) + (i % 32 == 31 ? ",\n" : ",");
+  text += "];\n";
   return text;
 }
 
@@ -57,5 +69,17 @@ int main(int argc, char** argv) {
                 "the same family at 0.3 MB");
   bench::result("parse.stray_paren_1.2MB", "s", seconds[2], seconds[0], seconds[2] / seconds[0], "<=8",
                 "the same family at 0.3 MB");
+
+  for (const int megabytes : {8, 32}) {
+    const std::string text = array_literal(static_cast<std::size_t>(megabytes) * 1000 * 1000);
+    const ParseWork work = measure_parse_work("file:///bench/data.js", text);
+    const long rise = bench::peak_rise_kib([&] { (void)find_audio_findings("file:///bench/data.js", text); });
+    const double text_mib = text.size() / 1048576.0;
+    std::printf("array literal %d MB: peak rise %.1f MiB (%.1f x text), tree-sitter held up to %.1f MiB, %s\n",
+                megabytes, rise / 1024.0, rise / 1024.0 / text_mib, work.held_bytes_peak / 1048576.0,
+                work.out_of_memory ? "cut off by the memory budget" : work.finished ? "parsed" : "cut off by the work budget");
+    bench::result("parse.memory_array_literal_" + std::to_string(megabytes) + "MB", "MiB", rise / 1024.0, text_mib,
+                  rise / 1024.0 / text_mib, "report", "text size (peak rise analysing it)");
+  }
   return 0;
 }

@@ -24,6 +24,7 @@
 #include "framing.h"
 #include "handlers.h"
 #include "json.h"
+#include "loop.h"
 #include "rpc.h"
 
 using namespace tessaly_service;
@@ -230,28 +231,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     --size;
   }
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  InputReader in(input, chunk);
+  // All input has arrived before the loop starts.
+  MessageQueue queue;
+  {
+    InputReader in(input, chunk);
+    read_messages_into(in, queue);
+  }
   std::string replies;
   OutputWriter out(replies);
   AppState state;
   std::vector<std::string> dispatched;
   std::vector<std::string> answered;
   bool stopped = false;
-  const LoopExit exit = serve(in, out, [&](std::string_view body) -> DispatchOutcome {
-    dispatched.emplace_back(body);
-    DispatchOutcome outcome = may_touch_files(body) ? DispatchOutcome{Reply{"{\"jsonrpc\":\"2.0\",\"id\":null,\"result\":{}}"}}
-                                                    : dispatch(state, body);
-    if (const auto* reply = std::get_if<Reply>(&outcome)) answered.push_back(reply->bytes);
-    if (const auto* last = std::get_if<ReplyAndStop>(&outcome)) {
-      answered.push_back(last->bytes);
-      stopped = true;
+  struct Recorder final : Dispatcher {
+    AppState& state;
+    std::vector<std::string>& dispatched;
+    std::vector<std::string>& answered;
+    bool& stopped;
+    std::vector<std::string> arrived;  // every body decoded, in arrival order
+    Recorder(AppState& s, std::vector<std::string>& d, std::vector<std::string>& a, bool& stop)
+        : state(s), dispatched(d), answered(a), stopped(stop) {}
+    tessaly_service::Request decode(std::string body) override {
+      arrived.push_back(body);
+      return decode_body(body);
     }
-    return outcome;
-  }, &body_kind);
+    DispatchOutcome dispatch(tessaly_service::Request request) override {
+      const std::string& body = arrived.at(request.arrival);
+      dispatched.push_back(body);
+      DispatchOutcome outcome = may_touch_files(body)
+                                    ? DispatchOutcome{Reply{"{\"jsonrpc\":\"2.0\",\"id\":null,\"result\":{}}"}}
+                                    : tessaly_service::dispatch(state, std::move(request));
+      if (const auto* reply = std::get_if<Reply>(&outcome)) answered.push_back(reply->bytes);
+      if (const auto* last = std::get_if<ReplyAndStop>(&outcome)) {
+        answered.push_back(last->bytes);
+        stopped = true;
+      }
+      return outcome;
+    }
+  } recorder(state, dispatched, answered, stopped);
+  const LoopExit exit = serve(queue, out, recorder);
 
   // All input is readable at once, so every run of updates is coalesced whole.
   Expected expected = reference_frames(input);
-  expected.bodies = coalesced_order(expected.bodies, [](const std::string& b) -> std::string_view { return b; }, &body_kind);
+  expected.bodies = coalesced_order(expected.bodies, [](const std::string& b) -> std::string_view { return b; });
   if (stopped) {
     // Input after an answered stop is never read.
     check(exit.status == 0 && dispatched.size() <= expected.bodies.size());

@@ -50,6 +50,7 @@
 
 #include "coalesced_order.h"
 #include "framing.h"
+#include "loop.h"
 #include "fsutil.h"
 #include "glob.h"
 #include "handlers.h"
@@ -368,7 +369,7 @@ std::string document_text(FuzzedDataProvider& in) {
 
 enum class Method { Initialize, Scan, Parse, DidChange, Shutdown };
 
-struct Request {
+struct SentRequest {
   Method method;
   json::Value id;  // null: a notification
   std::string body;
@@ -495,21 +496,30 @@ void report_to_real_stderr() {
   __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::uintptr_t>(dup(STDERR_FILENO))));
 }
 
-struct Checker {
-  const std::vector<Request>& requests;
+struct Checker final : Dispatcher {
+  Checker(const std::vector<SentRequest>& sent, AppState& s) : requests(sent), state(s) {}
+  const std::vector<SentRequest>& requests;
   AppState& state;
+  std::vector<std::string> arrived;  // every body decoded, in arrival order
   std::size_t next = 0;
   std::string expected_output;  // every reply, framed
   bool analysed = false;        // the last request ran the analysis (a cache miss)
 
-  DispatchOutcome operator()(std::string_view body) {
+  tessaly_service::Request decode(std::string body) override {
+    arrived.push_back(body);
+    return decode_body(body);
+  }
+
+  DispatchOutcome dispatch(tessaly_service::Request decoded) override {
     if (next >= requests.size()) fail("the loop read a message that was never sent");
-    const Request& request = requests[next++];
-    if (body != request.body) fail("the loop handed over a different body");
+    const SentRequest& request = requests[next++];
+    if (decoded.arrival >= arrived.size() || arrived[decoded.arrival] != request.body) {
+      fail("the loop handed over a different body");
+    }
     // The root as "initialize" left it: what a walk must start from.
     const std::string root = uri_to_path(state.workspace_root.value_or(std::string()));
     const std::uint64_t analyses_before = state.analyses_run;
-    DispatchOutcome outcome = dispatch(state, body);
+    DispatchOutcome outcome = tessaly_service::dispatch(state, std::move(decoded));
     analysed = state.analyses_run != analyses_before;
     const bool notification = request.id.is_null();
 
@@ -539,7 +549,7 @@ struct Checker {
     expected_output += "Content-Length: " + std::to_string(bytes.size()) + "\r\n\r\n" + bytes;
   }
 
-  void check_initialize(const Request& request, const std::string& bytes) {
+  void check_initialize(const SentRequest& request, const std::string& bytes) {
     InitializeResult result;
     result.degraded = false;
     const bool on_disk = bytes == success_response(request.id, to_value(result));
@@ -555,7 +565,7 @@ struct Checker {
     if (stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) fail("initialize: no cache file, yet not degraded");
   }
 
-  void check_scan(const Request& request, const std::string& root, const std::string& bytes) {
+  void check_scan(const SentRequest& request, const std::string& root, const std::string& bytes) {
     const std::uint64_t limit = request.scan.max_files.value_or(kDefaultMaxFiles);
     if (request.scan.candidates) {
       ScanResult expected;
@@ -596,7 +606,7 @@ struct Checker {
     }
   }
 
-  void check_parse(const Request& request, const std::string& bytes) {
+  void check_parse(const SentRequest& request, const std::string& bytes) {
     // A miss answers with the analysis itself; a hit must answer the same.
     if (analysed) {
       auto parsed = json::parse(bytes);
@@ -626,13 +636,13 @@ json::Value envelope(const json::Value& id, std::string_view method, json::Value
 
 json::Value optional_string(const std::optional<std::string>& s) { return s ? json::Value(*s) : json::Value(); }
 
-std::vector<Request> build_requests(FuzzedDataProvider& in) {
-  std::vector<Request> requests;
+std::vector<SentRequest> build_requests(FuzzedDataProvider& in) {
+  std::vector<SentRequest> requests;
   std::optional<std::pair<std::string, std::string>> last_document;
   const int count = in.ConsumeIntegralInRange(1, 12);
   int initializes = 0;
   for (int i = 0; i < count; ++i) {
-    Request r;
+    SentRequest r;
     const bool notification = in.ConsumeIntegralInRange(0, 15) == 0;
     if (!notification) r.id = in.ConsumeBool() ? json::Value(static_cast<std::uint64_t>(i + 1)) : json::Value("r" + std::to_string(i));
     json::Value params{json::Object{}};
@@ -723,9 +733,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   rebuild_store();
   FuzzedDataProvider in(data, size);
-  const std::vector<Request> requests = build_requests(in);
+  const std::vector<SentRequest> requests = build_requests(in);
   std::string input;
-  for (const Request& r : requests) input += "Content-Length: " + std::to_string(r.body.size()) + "\r\n\r\n" + r.body;
+  for (const SentRequest& r : requests) input += "Content-Length: " + std::to_string(r.body.size()) + "\r\n\r\n" + r.body;
 
   // SERVICE_FUZZ_PRINT=1 shows what an input sends and gets, for reading a reproducer.
   static const bool print = std::getenv("SERVICE_FUZZ_PRINT") != nullptr;
@@ -735,14 +745,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     StderrCapture diagnostics;
     {
-      InputReader reader(input);
+      MessageQueue queue;  // all input has arrived before the loop starts
+      {
+        InputReader reader(input);
+        read_messages_into(reader, queue);
+      }
       OutputWriter writer(output);
       AppState state;
       // Sent in one go, a burst of didChange reaches dispatch as its last update per document.
-      const std::vector<Request> dispatched =
-          coalesced_order(requests, [](const Request& r) -> std::string_view { return r.body; }, &body_kind);
-      Checker checker{dispatched, state};
-      const LoopExit exit = serve(reader, writer, std::ref(checker), &body_kind);
+      const std::vector<SentRequest> dispatched =
+          coalesced_order(requests, [](const SentRequest& r) -> std::string_view { return r.body; });
+      Checker checker(dispatched, state);
+      const LoopExit exit = serve(queue, writer, checker);
       if (exit.status != 0 || !exit.diagnostic.empty()) fail("the loop did not end cleanly");
       if (print) dprintf(real_stderr, "received:\n%s\n", output.c_str());
       if (checker.next != dispatched.size()) fail("a message was never read");

@@ -26,6 +26,7 @@ levels=(
   parse
   handlers
   rpc
+  loop
   main
 )
 

@@ -453,9 +453,109 @@ StoredFindings read_findings(sqlite3* db, std::string_view path) {
   return stored;
 }
 
+// ---- document updates stored together ----
+
+/// A write_through (with its findings) or a write_line_hashes, held for the run's transaction.
+struct HeldUpdate {
+  bool analysis = false;
+  std::string path;
+  FileMeta meta;
+  std::vector<Finding> findings;
+  std::vector<std::uint64_t> line_hashes;
+};
+
+std::string_view label_of(const HeldUpdate& update) { return update.analysis ? "write_through" : "write_line_hashes"; }
+
+std::optional<DbError> store_update(sqlite3* db, const HeldUpdate& update) {
+  if (update.analysis) return store_analysis(db, update.path, update.meta, update.findings);
+  return store_line_hashes(db, update.path, update.line_hashes);
+}
+
+void store_update_alone(sqlite3* db, const HeldUpdate& update) {
+  if (auto error = in_transaction(db, [&] { return store_update(db, update); })) report(label_of(update), error->message);
+}
+
+/// One update inside the run's transaction, under its own savepoint: an update whose
+/// statements fail leaves nothing behind and the run goes on.
+std::optional<DbError> store_update_in_savepoint(sqlite3* db, const HeldUpdate& update) {
+  if (auto error = execute(db, "SAVEPOINT held_update")) return error;
+  std::optional<DbError> error = store_update(db, update);
+  if (!error) error = execute(db, "RELEASE held_update");
+  if (error && sqlite3_get_autocommit(db) == 0) {
+    (void)execute(db, "ROLLBACK TO held_update");
+    (void)execute(db, "RELEASE held_update");
+  }
+  return error;
+}
+
+/// Stores the updates in one transaction, each under a savepoint, with the error line
+/// each refused one writes on its own. Where no transaction can be had, or a failure
+/// ends it early, the updates are stored one transaction each instead.
+void store_update_group(sqlite3* db, std::span<const HeldUpdate> updates) {
+  if (sqlite3_get_autocommit(db) == 0 || execute(db, "BEGIN DEFERRED")) {
+    for (const HeldUpdate& update : updates) store_update_alone(db, update);
+    return;
+  }
+  std::vector<bool> refused(updates.size(), false);
+  for (std::size_t k = 0; k < updates.size(); ++k) {
+    std::optional<DbError> error = store_update_in_savepoint(db, updates[k]);
+    if (!error) continue;
+    report(label_of(updates[k]), error->message);
+    refused[k] = true;
+    if (sqlite3_get_autocommit(db) != 0) {
+      // The failure ended the whole transaction, taking the updates stored before it
+      // along: store those again, then the rest, one at a time.
+      for (std::size_t j = 0; j < updates.size(); ++j) {
+        if (j != k && !refused[j]) store_update_alone(db, updates[j]);
+      }
+      return;
+    }
+  }
+  // A failed COMMIT (the file stayed locked past the busy timeout, the disk is full)
+  // loses the run's writes, as each of their own commits would have failed: say so once.
+  if (auto error = execute(db, "COMMIT")) report(label_of(updates.front()), error->message);
+  roll_back_if_open(db);
+}
+
 }  // namespace
 
 // ---- Db ----
+
+struct Db::HeldUpdates {
+  int open_runs = 0;
+  std::vector<HeldUpdate> updates;
+
+  /// The latest held analysis of the path, if any.
+  const HeldUpdate* analysis_of(std::string_view path) const {
+    for (auto it = updates.rbegin(); it != updates.rend(); ++it) {
+      if (it->analysis && it->path == path) return &*it;
+    }
+    return nullptr;
+  }
+};
+
+Db::UpdateRun::UpdateRun(Db& db) : db_(db) {
+  if (!db_.updates_) db_.updates_ = std::make_unique<HeldUpdates>();
+  ++db_.updates_->open_runs;
+}
+
+Db::UpdateRun::~UpdateRun() {
+  if (!db_.updates_ || --db_.updates_->open_runs > 0) return;
+  db_.store_held_updates();
+  db_.updates_.reset();
+}
+
+void Db::store_held_updates() {
+  if (!updates_ || updates_->updates.empty()) return;
+  std::vector<HeldUpdate> held = std::move(updates_->updates);
+  updates_->updates.clear();
+  if (connection_) store_update_group(connection_.get(), held);
+}
+
+void Db::store_held() {
+  store_held_updates();
+  store_held_file_meta();
+}
 
 struct Db::HeldFileMeta {
   using Clock = std::chrono::steady_clock;
@@ -513,6 +613,7 @@ bool Db::in_memory() const { return in_memory_; }
 
 void Db::write_file_meta(std::string_view path, FileMeta meta) {
   if (!connection_) return;
+  store_held_updates();
   if (held_) {
     const auto now = HeldFileMeta::Clock::now();
     if (held_->rows.empty()) held_->oldest = now;
@@ -524,6 +625,16 @@ void Db::write_file_meta(std::string_view path, FileMeta meta) {
 }
 
 void Db::write_through(std::string_view path, FileMeta meta, std::span<const Finding> findings) {
+  if (updates_ && connection_) {
+    store_held_file_meta();
+    HeldUpdate update;
+    update.analysis = true;
+    update.path = std::string(path);
+    update.meta = std::move(meta);
+    update.findings.assign(findings.begin(), findings.end());
+    updates_->updates.push_back(std::move(update));
+    return;
+  }
   if (std::optional<DbError> error = try_write_through(*this, path, std::move(meta), findings)) {
     report("write_through", error->message);
   }
@@ -532,14 +643,14 @@ void Db::write_through(std::string_view path, FileMeta meta, std::span<const Fin
 std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
                                          std::span<const Finding> findings) {
   if (!cache.connection_) return std::nullopt;
-  cache.store_held_file_meta();
+  cache.store_held();
   sqlite3* db = cache.connection_.get();
   return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
 }
 
 bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash) {
   if (!cache.connection_) return false;
-  cache.store_held_file_meta();
+  cache.store_held();
   Freshness fresh = read_freshness(cache.connection_.get(), path, content_hash);
   if (fresh.error) report("has_fresh_findings", fresh.error->message);
   return fresh.fresh;
@@ -547,7 +658,7 @@ bool has_fresh_findings(Db& cache, std::string_view path, std::string_view conte
 
 std::vector<Finding> cached_findings(Db& cache, std::string_view path) {
   if (!cache.connection_) return {};
-  cache.store_held_file_meta();
+  cache.store_held();
   StoredFindings stored = read_findings(cache.connection_.get(), path);
   // A failing step only ends the list here, as it always has.
   if (stored.error && !stored.error_label.empty()) report(stored.error_label, stored.error->message);
@@ -557,6 +668,12 @@ std::vector<Finding> cached_findings(Db& cache, std::string_view path) {
 std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, std::string_view content_hash) {
   if (!connection_) return std::nullopt;
   store_held_file_meta();
+  if (const HeldUpdate* held = updates_ ? updates_->analysis_of(path) : nullptr) {
+    // What the stored rows will say once the run is stored.
+    const bool complete = std::all_of(held->findings.begin(), held->findings.end(), finding_round_trips);
+    if (held->meta.content_hash != content_hash || !complete) return std::nullopt;
+    return held->findings;
+  }
   sqlite3* db = connection_.get();
   // One read transaction: both reads see the same committed state, so a write_through
   // of another process sharing the file lands before both or after both.
@@ -583,6 +700,13 @@ std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, st
 void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t> hashes) {
   if (!connection_) return;
   store_held_file_meta();
+  if (updates_) {
+    HeldUpdate update;
+    update.path = std::string(path);
+    update.line_hashes.assign(hashes.begin(), hashes.end());
+    updates_->updates.push_back(std::move(update));
+    return;
+  }
   sqlite3* db = connection_.get();
   if (auto error = in_transaction(db, [&] { return store_line_hashes(db, path, hashes); })) {
     report("write_line_hashes", error->message);

@@ -66,6 +66,24 @@ class Db {
     Db& db_;
   };
 
+  /// While one is alive, write_through and write_line_hashes hold what they are given,
+  /// and the last one to end stores it all in one transaction: a run of document
+  /// updates costs one commit, not two per update. fresh_findings answers from what is
+  /// held as it would from the stored rows; every other operation stores what is held
+  /// first. Each held write is stored or refused alone, under a savepoint, with the
+  /// error line it writes on its own. Nothing is locked while the writes are held.
+  /// Must not outlive its Db.
+  class UpdateRun {
+   public:
+    explicit UpdateRun(Db& db);
+    ~UpdateRun();
+    UpdateRun(const UpdateRun&) = delete;
+    UpdateRun& operator=(const UpdateRun&) = delete;
+
+   private:
+    Db& db_;
+  };
+
   /// Opens "tessaly-cache.sqlite" in the storage directory (created if needed), or an
   /// in-memory database when none is given or the file is unusable.
   static Db open(const std::optional<std::string>& storage_dir);
@@ -93,6 +111,7 @@ class Db {
 
  private:
   struct HeldFileMeta;
+  struct HeldUpdates;
   friend std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
                                                   std::span<const Finding> findings);  // db_internal.h
   friend bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash);
@@ -101,10 +120,15 @@ class Db {
   Db(SqliteConnection connection, bool in_memory);
   /// Stores the rows held by an open FileMetaBatch, if any.
   void store_held_file_meta();
+  /// Stores the writes held by an open UpdateRun, if any, in one transaction.
+  void store_held_updates();
+  /// Both of the above: before any operation that reads or writes the rows itself.
+  void store_held();
 
   SqliteConnection connection_;  // null only in a moved-from Db, whose operations do nothing
   bool in_memory_ = true;
   std::unique_ptr<HeldFileMeta> held_;  // present while a FileMetaBatch is open
+  std::unique_ptr<HeldUpdates> updates_;  // present while an UpdateRun is open
 };
 
 }  // namespace tessaly_service

@@ -1,11 +1,9 @@
-// Content-Length framing over the standard streams, and the loop that reads, dispatches and answers.
+// Content-Length framing over the standard streams: reading and writing frames.
 #include "framing.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <list>
-#include <unordered_map>
 
 #include "diagnostic.h"
 #include "platform_streams.h"
@@ -157,121 +155,41 @@ std::string os_error_text(int error_number) { return platform::system_error_text
 
 // ---- input ----
 
-InputReader::InputReader(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+MemorySource::MemorySource(std::string data, std::size_t chunk)
+    : data_(std::move(data)), chunk_(std::clamp<std::size_t>(chunk, 1, InputReader::kBufferSize)) {}
 
-InputReader::InputReader(std::string_view data, std::size_t chunk, std::vector<std::size_t> pieces)
-    : memory_(data),
-      pieces_(std::move(pieces)),
-      chunk_(std::clamp<std::size_t>(chunk, 1, kBufferSize)),
-      buffer_(new char[kBufferSize]) {
-  memory_ready_ = pieces_.empty() ? memory_.size() : std::min(memory_.size(), pieces_[0]);
-  next_piece_ = 1;
+std::variant<std::size_t, IoError> MemorySource::read(char* out, std::size_t size) {
+  const std::size_t n = std::min({size, chunk_, data_.size() - taken_});
+  std::memcpy(out, data_.data() + taken_, n);
+  taken_ += n;
+  return n;
 }
 
-InputReader::SourceRead InputReader::read_source(char* out, std::size_t size, bool wait) {
-  if (held_error_) {
-    if (!wait) return NotReady{};
-    IoError e = std::move(*held_error_);
-    held_error_.reset();
-    return e;
-  }
-  if (source_ended_) return std::size_t{0};
-  if (fd_ < 0) {
-    if (memory_taken_ == memory_ready_ && memory_ready_ < memory_.size()) {
-      if (!wait) return NotReady{};
-      memory_ready_ = next_piece_ < pieces_.size() ? std::min(memory_.size(), memory_ready_ + pieces_[next_piece_++])
-                                                   : memory_.size();
-    }
-    const std::size_t n = std::min({size, chunk_, memory_ready_ - memory_taken_});
-    std::memcpy(out, memory_.data() + memory_taken_, n);
-    memory_taken_ += n;
-    return n;
-  }
-  if (!wait && !platform::readable_now(fd_)) return NotReady{};
+InputReader::InputReader(std::unique_ptr<ByteSource> source)
+    : source_(std::move(source)), buffer_(new char[kBufferSize]) {}
+
+std::variant<std::size_t, IoError> FdSource::read(char* out, std::size_t size) {
   std::variant<std::size_t, platform::StreamError> read = platform::read_some(fd_, out, size);
   if (auto* e = std::get_if<platform::StreamError>(&read)) return IoError{std::move(e->message)};
   return std::get<std::size_t>(read);
 }
 
-void InputReader::release_spare() {
-  if (capacity_ == kBufferSize || pos_ != end_) return;
-  buffer_.reset(new char[kBufferSize]);
-  capacity_ = kBufferSize;
-  pos_ = end_ = 0;
-}
+InputReader::InputReader(int fd) : InputReader(std::make_unique<FdSource>(fd)) {}
+
+InputReader::InputReader(std::string_view data, std::size_t chunk)
+    : InputReader(std::make_unique<MemorySource>(std::string(data), chunk)) {}
 
 std::variant<std::size_t, IoError> InputReader::fill() {
-  if (trial_) return take_now(kBufferSize);
-  release_spare();
   pos_ = 0;
   end_ = 0;
-  SourceRead read = read_source(buffer_.get(), kBufferSize, true);
+  auto read = source_->read(buffer_.get(), kBufferSize);
   if (auto* e = std::get_if<IoError>(&read)) return std::move(*e);
   end_ = std::get<std::size_t>(read);
   return end_;
 }
 
 std::variant<std::size_t, IoError> InputReader::read_direct(char* out, std::size_t size) {
-  if (trial_) {
-    // Kept in the buffer as well, in case the trial is put back.
-    const std::size_t n = take_now(size);
-    std::memcpy(out, buffer_.get() + pos_, n);
-    pos_ += n;
-    return n;
-  }
-  release_spare();
-  SourceRead read = read_source(out, size, true);
-  if (auto* e = std::get_if<IoError>(&read)) return std::move(*e);
-  return std::get<std::size_t>(read);
-}
-
-std::size_t InputReader::take_now(std::size_t size) {
-  // Bytes a trial has taken stay until it ends, so it reads by appending; one
-  // read takes at most 1 MiB, so the buffer grows only with what arrived.
-  constexpr std::size_t kMostPerRead = 1 << 20;
-  const std::size_t held = end_ - mark_;
-  size = std::min({size, kMostPerRead, limit_ - std::min(limit_, held)});
-  if (starved_ || size == 0 || source_ended_ || held_error_) {
-    starved_ = true;
-    return 0;
-  }
-  if (end_ + size > capacity_) {
-    // What lies before the trial is consumed for good: move the rest to the front.
-    if (held + size <= capacity_) {
-      std::memmove(buffer_.get(), buffer_.get() + mark_, held);
-    } else {
-      const std::size_t capacity = std::max(held + size, 2 * capacity_);
-      std::unique_ptr<char[]> grown(new char[capacity]);
-      std::memcpy(grown.get(), buffer_.get() + mark_, held);
-      buffer_ = std::move(grown);
-      capacity_ = capacity;
-    }
-    pos_ -= mark_;
-    end_ -= mark_;
-    mark_ = 0;
-  }
-  SourceRead read = read_source(buffer_.get() + end_, size, false);
-  if (auto* n = std::get_if<std::size_t>(&read); n && *n > 0) {
-    end_ += *n;
-    return *n;
-  }
-  if (auto* e = std::get_if<IoError>(&read)) held_error_ = std::move(*e);
-  if (auto* n = std::get_if<std::size_t>(&read); n && *n == 0) source_ended_ = true;
-  starved_ = true;
-  return 0;
-}
-
-void InputReader::begin_trial(std::size_t limit) {
-  trial_ = true;
-  starved_ = false;
-  mark_ = pos_;
-  limit_ = limit;
-}
-
-void InputReader::end_trial(bool keep_consumed) {
-  if (!keep_consumed) pos_ = mark_;
-  trial_ = false;
-  starved_ = false;
+  return source_->read(out, size);
 }
 
 ReadResult read_message(InputReader& in) {
@@ -317,17 +235,6 @@ ReadResult read_message(InputReader& in) {
   }
 }
 
-std::optional<std::string> read_message_now(InputReader& in, std::size_t limit) {
-  in.begin_trial(limit);
-  ReadResult read = read_message(in);
-  // A read that came up empty may have made a partial line look whole, so only a
-  // body read without one counts.
-  const bool whole = std::holds_alternative<std::string>(read) && !in.trial_starved();
-  in.end_trial(whole);
-  if (!whole) return std::nullopt;
-  return std::move(std::get<std::string>(read));
-}
-
 // ---- output ----
 
 std::optional<IoError> OutputWriter::write_all(std::string_view first, std::string_view second) {
@@ -353,87 +260,6 @@ std::optional<IoError> write_message(OutputWriter& out, std::string_view body) {
   // Header and body leave in one system call when the pipe has room for both.
   if (auto e = out.write_all(header, body)) return e;
   return out.flush();
-}
-
-// ---- the loop ----
-
-namespace {
-
-/// Room for the header block of a message read ahead; a longer block ends the
-/// look-ahead and is read the ordinary way, which holds no header in memory.
-constexpr std::size_t kLookAheadHeaderBytes = 64 * 1024;
-/// What the loop charges a run per message besides its body: the bookkeeping, so
-/// that a flood of tiny updates is bounded too.
-constexpr std::size_t kRunBytesPerMessage = 256;
-
-/// The last update of each document in a run, in the order of those last updates.
-/// An update that is superseded is freed at once.
-class LatestUpdates {
- public:
-  void add(std::string document, std::string body) {
-    auto [entry, fresh] = index_.try_emplace(std::move(document));
-    if (!fresh) bodies_.erase(entry->second);
-    entry->second = bodies_.insert(bodies_.end(), std::move(body));
-  }
-  std::list<std::string>& bodies() { return bodies_; }
-
- private:
-  std::list<std::string> bodies_;
-  std::unordered_map<std::string, std::list<std::string>::iterator> index_;
-};
-
-/// Writes the reply of an outcome, if any; the exit when the loop must stop.
-std::optional<LoopExit> answer(OutputWriter& out, DispatchOutcome outcome) {
-  if (std::holds_alternative<NoReply>(outcome)) return std::nullopt;
-  const bool stop = std::holds_alternative<ReplyAndStop>(outcome);
-  const std::string& reply = stop ? std::get<ReplyAndStop>(outcome).bytes : std::get<Reply>(outcome).bytes;
-  if (auto e = write_message(out, reply)) return LoopExit{1, diagnostic_line("write error: " + e->message)};
-  if (!stop) return std::nullopt;
-  (void)out.flush();  // a late flush failure changes nothing: the answer is out
-  return LoopExit{0, {}};
-}
-
-}  // namespace
-
-LoopExit serve(InputReader& in, OutputWriter& out,
-               const std::function<DispatchOutcome(std::string_view body)>& dispatch_body,
-               const std::function<BodyKind(std::string_view body)>& kind_of) {
-  for (;;) {
-    ReadResult read = read_message(in);
-    if (std::holds_alternative<EndOfInput>(read)) return {0, {}};
-    if (auto* e = std::get_if<IoError>(&read)) return {1, diagnostic_line("framing error: " + e->message)};
-    std::string body = std::move(std::get<std::string>(read));
-
-    BodyKind kind = kind_of ? kind_of(body) : BodyKind{OrdinaryBody{}};
-    auto* update = std::get_if<DocumentUpdate>(&kind);
-    if (update == nullptr) {
-      if (auto exit = answer(out, dispatch_body(body))) return *exit;
-      continue;
-    }
-
-    // Between two updates of one document no reply is written, so nobody can see
-    // the state the first one leaves: of the updates waiting now, only the last
-    // one of each document is dispatched.
-    LatestUpdates run;
-    std::size_t run_bytes = body.size() + kRunBytesPerMessage;
-    run.add(std::move(update->document), std::move(body));
-    std::optional<std::string> next;
-    while (run_bytes < kMaxBodyBytes) {
-      next = read_message_now(in, kMaxBodyBytes + kLookAheadHeaderBytes);
-      if (!next) break;
-      run_bytes += next->size() + kRunBytesPerMessage;
-      kind = kind_of(*next);
-      if (std::holds_alternative<OrdinaryBody>(kind)) break;
-      if (auto* later = std::get_if<DocumentUpdate>(&kind)) run.add(std::move(later->document), std::move(*next));
-      next.reset();
-    }
-    for (std::list<std::string>& bodies = run.bodies(); !bodies.empty(); bodies.pop_front()) {
-      if (auto exit = answer(out, dispatch_body(bodies.front()))) return *exit;
-    }
-    if (next) {
-      if (auto exit = answer(out, dispatch_body(*next))) return *exit;
-    }
-  }
 }
 
 }  // namespace tessaly_service

@@ -1,11 +1,13 @@
 // Process entry: wires standard input and output to the message loop and owns the
 // one application state for the whole run.
+#include <memory>
+
 #include "diagnostic.h"
 #include "framing.h"
 #include "handlers.h"
+#include "loop.h"
 #include "platform_process.h"
 #include "platform_streams.h"
-#include "rpc.h"
 
 namespace {
 
@@ -14,34 +16,37 @@ namespace {
 /// trim after every keystroke would cost more than a small cache hit.
 constexpr std::size_t kTrimAfterBodyBytes = 64 * 1024;
 
-/// What the input pipe is asked to hold: by default, the most an unprivileged
-/// process may ask for.
-constexpr int kInputPipeBytes = 1 << 20;
+/// The service's dispatcher, handing the heap's free pages back to the system after
+/// a large message. An editor keeps the service running for hours, and one large
+/// document leaves hundreds of MB of freed tree nodes behind; without this they stay
+/// resident for the rest of the run.
+class TrimmingDispatcher final : public tessaly_service::ServiceDispatcher {
+ public:
+  using ServiceDispatcher::ServiceDispatcher;
+  tessaly_service::DispatchOutcome dispatch(tessaly_service::Request request) override {
+    const std::size_t bytes = request.body_bytes;
+    tessaly_service::DispatchOutcome outcome = ServiceDispatcher::dispatch(std::move(request));
+    if (bytes >= kTrimAfterBodyBytes) tessaly_service::platform::give_back_free_memory();  // what it used is free by now
+    return outcome;
+  }
+};
 
 }  // namespace
 
 int main() {
-  // Large blocks (message bodies, texts, replies) go back to the system when freed; a
-  // closed output is a write error; and since a pipe holds 64 KiB by default, the next
-  // message of a large document could never be waiting whole when the loop looks ahead
-  // for updates that replace each other, so the input pipe is asked to hold more.
-  tessaly_service::platform::prepare_process(tessaly_service::platform::kStandardInput, kInputPipeBytes);
-  tessaly_service::InputReader input(tessaly_service::platform::kStandardInput);
+  // Large blocks (message bodies, texts, replies) go back to the system when freed,
+  // a closed output is a write error, and the standard streams carry raw bytes.
+  tessaly_service::platform::prepare_process();
+
+  // Standard input is drained by a thread of its own while the loop works.
+  tessaly_service::ReaderThread input(
+      std::make_unique<tessaly_service::InputReader>(tessaly_service::platform::kStandardInput));
   tessaly_service::OutputWriter output(tessaly_service::platform::kStandardOutput);
   int status = 0;
   {
     tessaly_service::AppState state;
-    const tessaly_service::LoopExit exit = tessaly_service::serve(
-        input, output, [&state](std::string_view body) {
-          tessaly_service::DispatchOutcome outcome = tessaly_service::dispatch(state, body);
-          // An editor keeps the service running for hours, and one large document leaves
-          // hundreds of MB of freed tree nodes behind: they go back once it is done.
-          if (body.size() >= kTrimAfterBodyBytes) {
-            tessaly_service::platform::give_back_free_memory();  // what it used is free by now
-          }
-          return outcome;
-        },
-        &tessaly_service::body_kind);
+    TrimmingDispatcher dispatcher(state);
+    const tessaly_service::LoopExit exit = tessaly_service::serve(input.messages(), output, dispatcher);
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends

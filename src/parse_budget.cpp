@@ -1,7 +1,11 @@
 // The parse budget: tree-sitter's allocations counted, and parses cut off once
 // they have used the work their text allows.
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "diagnostic.h"
 #include "parse_internal.h"
@@ -24,6 +28,15 @@ namespace {
 // linearly with the text. No file of the benchmark corpus (9,162 files of real code)
 // uses more than 1% of that, nor more than 4% of its operations.
 //
+// Memory is bounded apart from work: on token-dense text (a generated array literal
+// of millions of numbers) the tree itself takes some 200 bytes per byte, well inside
+// the work budget, and a 64 MiB body would need about 14 GB. So the bytes that
+// tree-sitter holds during a parse may rise at most 100 bytes per byte of text above
+// what they were when it began, plus 192 MiB, and never past 2 GiB. The allowance
+// lets deeply nested code of a few MB through (a million nested parentheses hold
+// 280 MB, a sum of a million terms 368 MB); real code stays far below: no corpus
+// file holds more than a few percent of its budget.
+//
 // Counting work, not time, keeps the outcome the same on every machine; each parse
 // has a parser of its own, so the count does not depend on earlier parses either.
 constexpr std::size_t kLargeBlockThreshold = 1024;
@@ -31,13 +44,36 @@ constexpr std::uint64_t kOperationsPerByte = 100;
 constexpr std::uint64_t kOperationsAllowance = 50'000;
 constexpr std::uint64_t kLargeBlockBytesPerByte = 64;
 constexpr std::uint64_t kLargeBlockAllowance = 16 << 20;
+constexpr std::uint64_t kHeldBytesPerByte = 100;
+constexpr std::uint64_t kHeldBytesAllowance = 192 << 20;
+constexpr std::uint64_t kHeldBytesMost = std::uint64_t{2} << 30;
 constexpr std::uint64_t kOperationsPerCheck = 100;  // the runtime reports progress this often
 
 // Bytes tree-sitter has asked for in large blocks on this thread, ever.
 thread_local std::uint64_t large_block_bytes_requested = 0;
+// Bytes of the blocks tree-sitter holds on this thread, and the most since the
+// current parse began. Blocks freed here that were allocated before the counters
+// were installed make the count run low, never high, and a budget takes differences.
+thread_local std::int64_t held_bytes = 0;
+thread_local std::int64_t held_bytes_peak = 0;
+
+/// The size the allocator gave the block, which its release gives back.
+std::size_t block_size(void* block) {
+  if (block == nullptr) return 0;
+#if defined(_WIN32)
+  return _msize(block);
+#else
+  return malloc_usable_size(block);
+#endif
+}
 
 void count_block(std::size_t bytes) {
   if (bytes > kLargeBlockThreshold) large_block_bytes_requested += bytes;
+}
+
+void count_held(std::int64_t change) {
+  held_bytes += change;
+  held_bytes_peak = std::max(held_bytes_peak, held_bytes);
 }
 
 void* checked(void* block, std::size_t bytes) {
@@ -51,22 +87,33 @@ void* checked(void* block, std::size_t bytes) {
 
 void* counting_malloc(std::size_t bytes) {
   count_block(bytes);
-  return checked(std::malloc(bytes), bytes);
+  void* block = checked(std::malloc(bytes), bytes);
+  count_held(static_cast<std::int64_t>(block_size(block)));
+  return block;
 }
 void* counting_calloc(std::size_t count, std::size_t size) {
   count_block(count * size);
-  return checked(std::calloc(count, size), count * size);
+  void* block = checked(std::calloc(count, size), count * size);
+  count_held(static_cast<std::int64_t>(block_size(block)));
+  return block;
 }
 void* counting_realloc(void* block, std::size_t bytes) {
   count_block(bytes);
-  return checked(std::realloc(block, bytes), bytes);
+  const std::int64_t before = static_cast<std::int64_t>(block_size(block));
+  void* moved = checked(std::realloc(block, bytes), bytes);
+  count_held(static_cast<std::int64_t>(block_size(moved)) - before);
+  return moved;
+}
+void counting_free(void* block) {
+  count_held(-static_cast<std::int64_t>(block_size(block)));
+  std::free(block);
 }
 
 /// Routes tree-sitter's allocations through the counters above, once per process.
 /// Blocks it allocated before are plain malloc blocks, which std::free releases.
 void count_tree_sitter_blocks() {
   static const bool installed = [] {
-    ts_set_allocator(counting_malloc, counting_calloc, counting_realloc, std::free);
+    ts_set_allocator(counting_malloc, counting_calloc, counting_realloc, counting_free);
     return true;
   }();
   (void)installed;
@@ -79,15 +126,32 @@ struct ParseBudget {
   std::uint64_t checks_allowed;
   std::uint64_t large_block_bytes_at_start;
   std::uint64_t large_block_bytes_allowed;
+  std::int64_t held_bytes_at_start;
+  std::int64_t held_bytes_limit;
 
   std::uint64_t checks() const { return work_counts().parse_checks - checks_at_start; }
   std::uint64_t large_block_bytes() const { return large_block_bytes_requested - large_block_bytes_at_start; }
+  std::uint64_t held_bytes_peak_rise() const {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(0, held_bytes_peak - held_bytes_at_start));
+  }
+  bool over_memory() const { return held_bytes_peak_rise() > static_cast<std::uint64_t>(held_bytes_limit); }
 };
+
+ParseBudget budget_for(std::size_t text_bytes) {
+  held_bytes_peak = held_bytes;
+  return ParseBudget{work_counts().parse_checks,
+                     (text_bytes * kOperationsPerByte + kOperationsAllowance) / kOperationsPerCheck,
+                     large_block_bytes_requested,
+                     text_bytes * kLargeBlockBytesPerByte + kLargeBlockAllowance,
+                     held_bytes,
+                     static_cast<std::int64_t>(held_bytes_allowed(text_bytes))};
+}
 
 bool out_of_budget(TSParseState* state) {
   const auto* budget = static_cast<const ParseBudget*>(state->payload);
   ++work_counts().parse_checks;
-  return budget->checks() > budget->checks_allowed || budget->large_block_bytes() > budget->large_block_bytes_allowed;
+  return budget->checks() > budget->checks_allowed || budget->large_block_bytes() > budget->large_block_bytes_allowed ||
+         budget->over_memory();
 }
 
 const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::uint32_t* length) {
@@ -102,20 +166,24 @@ const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::u
 
 TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* work) {
   count_tree_sitter_blocks();
-  ParseBudget budget{work_counts().parse_checks,
-                           (text.size() * kOperationsPerByte + kOperationsAllowance) / kOperationsPerCheck,
-                           large_block_bytes_requested, text.size() * kLargeBlockBytesPerByte + kLargeBlockAllowance};
+  ParseBudget budget = budget_for(text.size());
   TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
   TSParseOptions options{&budget, out_of_budget};
   TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
+  const bool cancelled = !tree;
+  // The tree is finished after the last check: a parse whose peak passed the limit
+  // since then counts as cut off all the same.
+  const bool over_memory = budget.over_memory();
+  if (over_memory) tree.reset();
   if (!tree) {
     ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
     ++work_counts().parses_cut_off;
   }
   if (work != nullptr) {
     // The check that cut a parse off let no operations through.
-    const std::uint64_t checks_passed = budget.checks() - (tree ? 0 : 1);
-    *work = ParseWork{checks_passed * kOperationsPerCheck, budget.large_block_bytes(), tree != nullptr};
+    const std::uint64_t checks_passed = budget.checks() - (cancelled ? 1 : 0);
+    *work = ParseWork{checks_passed * kOperationsPerCheck, budget.large_block_bytes(), budget.held_bytes_peak_rise(),
+                      tree != nullptr, over_memory};
   }
   return tree;
 }
@@ -123,7 +191,18 @@ TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* 
 }  // namespace
 
 TreePtr parse_with_budget(TSParser* parser, std::string_view text) {
-  return parse_within_budget(parser, text, nullptr);
+  ParseWork work;
+  TreePtr tree = parse_within_budget(parser, text, &work);
+  if (work.out_of_memory) {
+    write_diagnostic("no findings for a text of " + std::to_string(text.size()) +
+                     " bytes: parsing it would hold more than " + std::to_string(held_bytes_allowed(text.size())) +
+                     " bytes");
+  }
+  return tree;
+}
+
+std::uint64_t held_bytes_allowed(std::size_t text_bytes) {
+  return std::min(text_bytes * kHeldBytesPerByte + kHeldBytesAllowance, kHeldBytesMost);
 }
 
 ParseWork measure_parse_work(std::string_view uri, std::string_view text) {

@@ -26,14 +26,23 @@ namespace tessaly_service {
 /// work budget: 100 parser operations per byte, and 64 bytes per byte of the large
 /// blocks (over 1 KiB) that error recovery rebuilds, each plus a fixed allowance.
 /// Runaway error recovery must not wedge the service, and parse time grows linearly
-/// with the text. A cut-off parse leaves the parser reset, ready for another text.
+/// with the text. Memory is bounded too: the bytes the runtime holds may rise at
+/// most held_bytes_allowed(text size) during the parse; a parse cut off for memory
+/// writes one diagnostic line. A cut-off parse leaves the parser reset, ready for
+/// another text.
 TreePtr parse_with_budget(TSParser* parser, std::string_view text);
+
+/// How far the bytes tree-sitter holds may rise while it parses a text of this size:
+/// 100 bytes per byte plus 192 MiB, and 2 GiB at most.
+std::uint64_t held_bytes_allowed(std::size_t text_bytes);
 
 /// The work of one parse, counted as its budget counts it.
 struct ParseWork {
   std::uint64_t operations = 0;         // parser operations, in steps of 100
   std::uint64_t large_block_bytes = 0;  // bytes the runtime asked for in blocks over 1 KiB
+  std::uint64_t held_bytes_peak = 0;    // the most the bytes the runtime holds rose above their start
   bool finished = false;                // false when the budget ran out and cut the parse off
+  bool out_of_memory = false;           // true when it was the held bytes that ran out
 };
 
 /// Parses the text as find_audio_findings would for `uri` and tells the work done.

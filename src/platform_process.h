@@ -11,11 +11,8 @@ namespace tessaly_service::platform {
 ///   (POSIX ignores SIGPIPE; on Windows WriteFile fails with an error already);
 /// - large blocks come from their own mappings and go back to the system when freed
 ///   (glibc's mmap threshold; the Windows heap does so by itself);
-/// - the input pipe holds `input_pipe_bytes` where the system allows (Linux
-///   F_SETPIPE_SZ; the creator of a Windows pipe sets its size), so a large next
-///   message can be waiting whole;
 /// - the standard streams carry bytes unchanged (binary mode).
-void prepare_process(int input_stream, int input_pipe_bytes);
+void prepare_process();
 
 /// Hands the heap's free pages back to the system (glibc's malloc_trim; on Windows
 /// the C runtime's _heapmin).

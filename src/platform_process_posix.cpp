@@ -1,7 +1,6 @@
 // Process settings on Linux and other POSIX systems.
 #include "platform_process.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,7 +10,7 @@
 
 namespace tessaly_service::platform {
 
-void prepare_process(int input_stream, int input_pipe_bytes) {
+void prepare_process() {
 #if defined(__GLIBC__)
   // By default glibc raises this threshold to the largest block freed so far.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -22,14 +21,6 @@ void prepare_process(int input_stream, int input_pipe_bytes) {
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGPIPE, &ignore, nullptr);
-
-#if defined(F_SETPIPE_SZ)
-  // A refusal, or an input that is not a pipe, leaves things as they are.
-  fcntl(input_stream, F_SETPIPE_SZ, input_pipe_bytes);
-#else
-  (void)input_stream;
-  (void)input_pipe_bytes;
-#endif
 }
 
 void give_back_free_memory() {

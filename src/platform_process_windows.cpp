@@ -8,7 +8,7 @@
 
 namespace tessaly_service::platform {
 
-void prepare_process(int, int) { use_binary_standard_streams(); }
+void prepare_process() { use_binary_standard_streams(); }
 
 void give_back_free_memory() { _heapmin(); }
 

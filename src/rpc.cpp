@@ -322,12 +322,7 @@ namespace {
 
 constexpr std::string_view kDidChange = "document/didChange";
 
-}  // namespace
-
-DispatchOutcome dispatch(AppState& state, std::string_view body) {
-  auto decoded = decode_request(body);
-  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Reply{error_response(Value(), kParseError, fault->text())};
-  RawRequest& request = std::get<RawRequest>(decoded);
+DispatchOutcome dispatch_raw(AppState& state, RawRequest& request) {
   const bool notification = request.id.is_null();
   const std::string& method = request.method;
 
@@ -343,28 +338,41 @@ DispatchOutcome dispatch(AppState& state, std::string_view body) {
     return respond(request.id, notification, state, std::move(request.params), &decode_parse_params,
                    [](AppState& s, ParseParams p) { return s.handle_parse(std::move(p)); });
   }
-  if (method == kDidChange) {
-    // Never answered, not even its faults.
-    auto params = decode_did_change_params(std::move(request.params));
-    if (auto* decoded_params = std::get_if<DidChangeParams>(&params)) state.handle_did_change(std::move(*decoded_params));
-    return NoReply{};
-  }
   if (method == "shutdown") return ReplyAndStop{success_response(request.id, Value())};
   if (notification) return NoReply{};
   return Reply{error_response(request.id, kMethodNotFound, "method not found: " + method)};
 }
 
-BodyKind body_kind(std::string_view body) {
-  // Most bodies are not updates, and decoding them twice would cost a cache hit a
-  // third of its time. A method name spelt with escapes is missed here; such a
-  // message is then merely dispatched in its turn.
-  if (body.find(kDidChange.substr(kDidChange.find('/') + 1)) == std::string_view::npos) return OrdinaryBody{};
+}  // namespace
+
+Request decode_body(std::string_view body) {
   auto decoded = decode_request(body);
-  auto* request = std::get_if<RawRequest>(&decoded);
-  if (request == nullptr || request->method != kDidChange) return OrdinaryBody{};
-  auto params = decode_did_change_params(std::move(request->params));
-  if (auto* update = std::get_if<DidChangeParams>(&params)) return DocumentUpdate{std::move(update->uri)};
-  return InertBody{};
+  if (auto* fault = std::get_if<json::ParseError>(&decoded)) return Request{std::move(*fault)};
+  RawRequest& request = std::get<RawRequest>(decoded);
+  if (request.method != kDidChange) return Request{std::move(request)};
+  // Never answered, not even its faults: the id is not needed.
+  auto params = decode_did_change_params(std::move(request.params));
+  if (auto* update = std::get_if<DidChangeParams>(&params)) return Request{std::move(*update)};
+  return Request{InertUpdate{}};
 }
+
+const std::string* updated_document(const Request& request) {
+  const auto* update = std::get_if<DidChangeParams>(&request.form);
+  return update != nullptr ? &update->uri : nullptr;
+}
+
+bool is_inert(const Request& request) { return std::holds_alternative<InertUpdate>(request.form); }
+
+DispatchOutcome dispatch(AppState& state, Request request) {
+  if (auto* fault = std::get_if<json::ParseError>(&request.form)) return Reply{error_response(Value(), kParseError, fault->text())};
+  if (auto* update = std::get_if<DidChangeParams>(&request.form)) {
+    state.handle_did_change(std::move(*update));
+    return NoReply{};
+  }
+  if (is_inert(request)) return NoReply{};
+  return dispatch_raw(state, std::get<RawRequest>(request.form));
+}
+
+DispatchOutcome dispatch(AppState& state, std::string_view body) { return dispatch(state, decode_body(body)); }
 
 }  // namespace tessaly_service

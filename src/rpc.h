@@ -5,19 +5,59 @@
 // The steps of dispatch, for rpc.cpp and the tests, are in rpc_internal.h.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <variant>
 
-#include "framing.h"
 #include "handlers.h"
+#include "json.h"
 
 namespace tessaly_service {
 
-/// Decodes, routes and answers one body. Never fails, whatever the input.
-DispatchOutcome dispatch(AppState& state, std::string_view body);
+/// What dispatch answers for one body: a reply to write, nothing, or a reply to
+/// write before the service stops.
+struct Reply {
+  std::string bytes;
+};
+struct NoReply {};
+struct ReplyAndStop {
+  std::string bytes;
+};
+using DispatchOutcome = std::variant<Reply, NoReply, ReplyAndStop>;
 
-/// What dispatch would make of a body, as far as the loop may skip it: a
-/// "document/didChange" whose params decode updates the document named by its
-/// URI, one whose params do not decode does nothing; anything else is ordinary.
-BodyKind body_kind(std::string_view body);
+/// A decoded envelope: an object with "id", "method" and "params" (other members
+/// ignored), or the positional array [id, method, params?].
+struct RawRequest {
+  json::Value id;  // null when absent: a notification
+  std::string method;
+  json::Value params;  // null when absent
+};
+
+/// A "document/didChange" whose params do not decode: dispatching it does nothing.
+struct InertUpdate {};
+
+/// One body, decoded once: the fault that makes it a -32700, a "document/didChange"
+/// with its params (or InertUpdate), or any other request with its params still a
+/// generic value.
+struct Request {
+  std::variant<json::ParseError, RawRequest, DidChangeParams, InertUpdate> form;
+  std::size_t arrival = 0;     // its place in the input, counted from 0 (set by the loop)
+  std::size_t body_bytes = 0;  // the size of its body (set by the loop)
+};
+
+/// Decodes one body, whatever it holds.
+Request decode_body(std::string_view body);
+
+/// The URI of the document whose whole text the request sets: a
+/// "document/didChange" whose params decode. Null for any other request.
+const std::string* updated_document(const Request& request);
+/// A "document/didChange" whose params do not decode.
+bool is_inert(const Request& request);
+
+/// Routes and answers one decoded request. Never fails, whatever the input.
+DispatchOutcome dispatch(AppState& state, Request request);
+/// dispatch(state, decode_body(body)).
+DispatchOutcome dispatch(AppState& state, std::string_view body);
 
 }  // namespace tessaly_service

@@ -23,14 +23,6 @@ std::string error_response(const json::Value& id, std::int64_t code, std::string
 
 // ---- the envelope ----
 
-/// A decoded request: an object with "id", "method" and "params" (other
-/// members ignored), or the positional array [id, method, params?].
-struct RawRequest {
-  json::Value id;  // null when absent: a notification
-  std::string method;
-  json::Value params;  // null when absent
-};
-
 /// The -32700 cases: any syntax fault, and an envelope of the wrong shape.
 std::variant<RawRequest, json::ParseError> decode_request(std::string_view body);
 

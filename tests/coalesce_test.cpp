@@ -15,6 +15,8 @@
 #include "framing.h"
 #include "handlers.h"
 #include "json.h"
+#include "loop.h"
+#include "message_sources.h"
 #include "rpc.h"
 #include "service_process.h"
 
@@ -57,19 +59,15 @@ struct Outcome {
 };
 
 /// "initialize" with a storage folder, then `messages`, each framed (a message that
-/// starts with "Content-Length" or CR is raw bytes). Also gives the size of each frame.
-std::string input_for(const std::string& storage, const std::vector<std::string>& messages,
-                      std::vector<std::size_t>* sizes = nullptr) {
+/// starts with "Content-Length" or CR is raw bytes).
+std::string input_for(const std::string& storage, const std::vector<std::string>& messages) {
   json::Value init{json::Object{}};
   init.set("workspaceRoot", "/w");
   init.set("storageUri", storage);
   std::vector<std::string> frames{frame(message(0, "initialize", std::move(init)))};
   for (const std::string& m : messages) frames.push_back(m.starts_with("Content-Length") || m.starts_with("\r") ? m : frame(m));
   std::string input;
-  for (const std::string& f : frames) {
-    input += f;
-    if (sizes != nullptr) sizes->push_back(f.size());
-  }
+  for (const std::string& f : frames) input += f;
   return input;
 }
 
@@ -90,14 +88,19 @@ std::vector<std::vector<std::string>> cache_rows(const TempDir& storage) {
 /// arriving alone.
 Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
   TempDir storage;
-  std::vector<std::size_t> pieces;
-  const std::string input = input_for(storage.path(), messages, &pieces);
+  const std::string input = input_for(storage.path(), messages);
   Outcome outcome;
   {
-    InputReader in(input, InputReader::kBufferSize, all_at_once ? std::vector<std::size_t>{} : pieces);
     OutputWriter out(outcome.written);
     AppState state;
-    outcome.exit = serve(in, out, [&state](std::string_view body) { return dispatch(state, body); }, &body_kind);
+    ServiceDispatcher dispatcher(state);
+    if (all_at_once) {
+      tessaly_test::ArrivedAtOnce source(input);
+      outcome.exit = serve(source.queue, out, dispatcher);
+    } else {
+      tessaly_test::OneAtATime source(input);
+      outcome.exit = serve(source, out, dispatcher);
+    }
     outcome.analyses = state.analyses_run;
   }
   outcome.rows = cache_rows(storage);

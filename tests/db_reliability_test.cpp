@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
+#include <string_view>
 #include <random>
 #include <thread>
 
@@ -196,4 +199,92 @@ TEST(DbReliability, WritesWaitForAnotherProcessesLock) {
   }
   RawDb raw(dir.db_file());
   EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes"), Rows{{"20"}});
+}
+
+// ---- a write of another connection between the freshness read and the findings read ----
+
+namespace {
+
+/// Runs another connection's write at one exact moment of the service's own work:
+/// when its connection prepares a read of the findings table, which fresh_findings
+/// does right after it has read the freshness. An authorizer on the service's
+/// connection sees that moment; it is installed as the connection opens, through
+/// SQLite's auto-extension hook, so the Db needs no door for tests.
+struct Interloper {
+  sqlite3* watched = nullptr;  // the first connection opened while this is set up
+  bool armed = false;
+  int writes = 0;
+  std::function<void()> write;
+};
+Interloper* interloper = nullptr;
+
+int write_when_findings_are_read(void*, int action, const char* table, const char*, const char*, const char*) {
+  if (interloper != nullptr && interloper->armed && action == SQLITE_READ && table != nullptr && std::string_view(table) == "findings") {
+    interloper->armed = false;
+    ++interloper->writes;
+    interloper->write();
+  }
+  return SQLITE_OK;
+}
+
+int watch_first_connection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+  if (interloper != nullptr && interloper->watched == nullptr) {
+    interloper->watched = db;
+    sqlite3_set_authorizer(db, write_when_findings_are_read, nullptr);
+  }
+  return SQLITE_OK;
+}
+
+void (*const watch_entry)() = reinterpret_cast<void (*)()>(&watch_first_connection);
+
+}  // namespace
+
+TEST(DbReliability, FreshFindingsNeverPairOneTextsFreshnessWithAnothersFindings) {
+  TempDir dir;
+  Interloper watch;
+  interloper = &watch;
+  ASSERT_EQ(sqlite3_auto_extension(watch_entry), SQLITE_OK);
+  Db service = Db::open(dir.path());
+  sqlite3_cancel_auto_extension(watch_entry);
+  ASSERT_NE(watch.watched, nullptr);
+  ASSERT_FALSE(service.in_memory());
+
+  const Version a = make_version('a', 3, 0);
+  const Version b = make_version('b', 2, 0);
+  service.write_through(kPath, a.meta, a.findings);
+
+  // The other connection stores text b's analysis; it does not wait for a lock, so a
+  // read transaction of the service's shows as "database is locked" at once.
+  RawDb other(dir.db_file());
+  sqlite3_busy_timeout(other.get(), 0);
+  std::string write_error;
+  watch.write = [&] {
+    std::string script = "BEGIN IMMEDIATE; UPDATE files SET content_hash = '" + b.meta.content_hash +
+                         "', has_findings = 1 WHERE path = '" + kPath + "'; DELETE FROM findings WHERE file_path = '" +
+                         kPath + "';";
+    for (const Finding& f : b.findings) {
+      script += "INSERT INTO findings (file_path, id, json) VALUES ('" + kPath + "', '" + f.id + "', '" +
+                write_finding(f) + "');";
+    }
+    write_error = other.exec(script + "COMMIT;");
+    if (!write_error.empty()) other.exec("ROLLBACK;");
+  };
+
+  watch.armed = true;
+  CaptureStderr();
+  const std::optional<std::vector<Finding>> served = service.fresh_findings(kPath, a.meta.content_hash);
+  const std::string diagnostics = GetCapturedStderr();
+  interloper = nullptr;
+
+  ASSERT_EQ(watch.writes, 1) << "the findings were never read: the test saw nothing";
+  // Nothing, or exactly the findings of the hash that was checked.
+  if (served) {
+    EXPECT_EQ(*served, a.findings) << "served text b's findings for text a (b's write: "
+                                   << (write_error.empty() ? "committed" : write_error) << ")";
+  }
+  EXPECT_EQ(diagnostics, "");
+  // Whichever way it went, the next read agrees with what is stored.
+  const bool b_stored = write_error.empty();
+  EXPECT_EQ(service.fresh_findings(kPath, b.meta.content_hash).has_value(), b_stored);
+  EXPECT_EQ(service.fresh_findings(kPath, a.meta.content_hash).has_value(), !b_stored);
 }

@@ -206,6 +206,46 @@ TEST(ParseRobustness, ErrorRecoveryWorkIsCountedAndGrowsLinearlyWithTheText) {
   EXPECT_LT(plain.large_block_bytes, valid.size());
 }
 
+// Token-dense text: an array literal of one-digit numbers, or a run of open
+// brackets, holds some 200 bytes per byte in its tree. The bytes the runtime holds
+// may rise at most 100 per byte of text plus 192 MiB; past that the text yields
+// nothing and one line on standard error says why.
+TEST(ParseRobustness, MemoryHeldByTheRuntimeIsBoundedPerByteOfText) {
+  std::string digits = "zzfx(1);\nconst data = [\n";
+  for (int i = 0; digits.size() < 200'000; ++i) digits += static_cast<char>('0' + i % 10) + std::string(",");
+  digits += "];\n";
+  const ParseWork small_work = measure_parse_work(kUri, digits);
+  EXPECT_TRUE(small_work.finished);
+  EXPECT_FALSE(small_work.out_of_memory);
+  EXPECT_GT(small_work.held_bytes_peak, 100 * digits.size());  // dense indeed
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(find_audio_findings(kUri, digits).size(), 1u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+  const std::string dense = "zzfx(1);" + repeat("[", 2'000'000);
+  const ParseWork work = measure_parse_work(kUri, dense);
+  EXPECT_FALSE(work.finished);
+  EXPECT_TRUE(work.out_of_memory);
+  // Cut off at the first check past the limit: a little over it at most.
+  EXPECT_GT(work.held_bytes_peak, held_bytes_allowed(dense.size()));
+  EXPECT_LT(work.held_bytes_peak, held_bytes_allowed(dense.size()) + (4u << 20));
+
+  work_counts() = {};
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(find_audio_findings(kUri, dense), std::vector<Finding>{});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tessaly-service: no findings for a text of 2000008 bytes: parsing it would hold more than " +
+                std::to_string(held_bytes_allowed(dense.size())) + " bytes\n");
+  EXPECT_EQ(work_counts().parses_cut_off, 1u);
+
+  EXPECT_EQ(held_bytes_allowed(1), 100u + (192u << 20));
+  EXPECT_EQ(held_bytes_allowed(2'000'000), 200'000'000u + (192u << 20));
+  EXPECT_EQ(held_bytes_allowed(64u << 20), std::uint64_t{2} << 30);
+
+  // The parser is fit for the next text.
+  EXPECT_EQ(find_audio_findings(kUri, "zzfx(2)").size(), 1u);
+}
+
 TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
   for (const char* text : {"play('a.wav", "play(\"a.wav", "play(`a.wav", "new Wad('a.wav", "play('é", "play('😀",
                            "f(\"", "f('", "f(`", "'", "`", "play('a.wav\\"}) {

@@ -144,6 +144,9 @@ class ServiceProcess {
   }
 
   pid_t pid() const { return pid_; }
+  /// The write end of the service's standard input (non-blocking), for a writer of its
+  /// own, such as another process; send() is the usual way.
+  int input_fd() const { return in_; }
 
   /// Writes bytes to the service's standard input. False once the service has
   /// stopped reading (its end of the pipe is closed) or the run stalled.

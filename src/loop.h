@@ -1,0 +1,138 @@
+// The service's main loop: whole messages come from a reader thread through a
+// bounded queue, each body is decoded once, document updates that replace each
+// other are coalesced, and every answer is written before the next message is
+// handled.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "framing.h"
+#include "handlers.h"
+#include "rpc.h"
+
+namespace tessaly_service {
+
+/// Where the loop takes its messages from, in arrival order: bodies, then one end of
+/// input or one framing error, after which nothing more is asked.
+class MessageSource {
+ public:
+  virtual ~MessageSource() = default;
+  /// The next message, waiting for it.
+  virtual ReadResult next() = 0;
+  /// The next message if it has arrived already; never waits.
+  virtual std::optional<ReadResult> next_now() = 0;
+};
+
+/// Messages handed from the thread that reads them to the loop. Bounded: once more
+/// than `most_waiting_bytes` wait (bodies, plus 256 bytes of bookkeeping each), push
+/// waits until the loop has taken every one of them, so a client that writes faster
+/// than the service works holds at most that much of its input in memory.
+class MessageQueue final : public MessageSource {
+ public:
+  static constexpr std::size_t kBytesPerMessage = 256;
+  static constexpr std::size_t kMostWaitingBytes = 2 * kMaxBodyBytes;
+
+  explicit MessageQueue(std::size_t most_waiting_bytes = kMostWaitingBytes) : most_waiting_bytes_(most_waiting_bytes) {}
+
+  /// Adds a message; returns false without adding it once the queue is closed.
+  bool push(ReadResult message);
+  /// Wakes a push that waits for room and refuses every later one.
+  void close();
+
+  ReadResult next() override;
+  std::optional<ReadResult> next_now() override;
+  /// Messages waiting now.
+  std::size_t waiting() const;
+
+ private:
+  ReadResult take();  // with the lock held and a message waiting
+
+  const std::size_t most_waiting_bytes_;
+  mutable std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::condition_variable drained_;
+  std::deque<ReadResult> messages_;
+  std::size_t waiting_bytes_ = 0;
+  bool closed_ = false;
+};
+
+/// Reads whole messages from `reader` into `queue` until end of input, a framing
+/// error (both of which are queued too) or a closed queue.
+void read_messages_into(InputReader& reader, MessageQueue& queue);
+
+/// A thread that drains an input into a MessageQueue while the loop works, so that
+/// whatever a client writes during an analysis is waiting, whole, when it ends.
+class ReaderThread {
+ public:
+  explicit ReaderThread(std::unique_ptr<InputReader> reader,
+                        std::size_t most_waiting_bytes = MessageQueue::kMostWaitingBytes);
+  /// Closes the queue and lets the thread go: a read may wait for input that never
+  /// comes, and the process ends without it. The reader and the queue live as long
+  /// as the thread needs them.
+  ~ReaderThread();
+  ReaderThread(const ReaderThread&) = delete;
+  ReaderThread& operator=(const ReaderThread&) = delete;
+
+  MessageQueue& messages();
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+/// How the loop ended: the exit status and, after a transport error, the line
+/// (with its line feed) that belongs on standard error.
+struct LoopExit {
+  int status = 0;
+  std::string diagnostic;
+};
+
+/// What the loop drives: the service (ServiceDispatcher), or a stand-in in tests.
+class Dispatcher {
+ public:
+  virtual ~Dispatcher() = default;
+  /// Decodes one body; called once per body, in arrival order.
+  virtual Request decode(std::string body) = 0;
+  /// Handles one decoded request.
+  virtual DispatchOutcome dispatch(Request request) = 0;
+  /// Bracket the updates of one run: what they write is stored together when the run
+  /// ends, before anything that could show it is handled.
+  virtual void begin_updates() {}
+  virtual void end_updates() {}
+};
+
+/// The service itself: rpc's decoding and dispatch on one AppState, each run of
+/// updates in one cache transaction (Db::UpdateRun).
+class ServiceDispatcher : public Dispatcher {
+ public:
+  explicit ServiceDispatcher(AppState& state) : state_(state) {}
+  Request decode(std::string body) override;
+  DispatchOutcome dispatch(Request request) override;
+  void begin_updates() override;
+  void end_updates() override;
+
+ private:
+  AppState& state_;
+  std::optional<Db::UpdateRun> run_;
+};
+
+/// Handles messages one at a time until end of input (0), an answered stop (0), or a
+/// framing or write error (1); a framing error ends the loop after the messages before
+/// it are handled. Nothing after a stop is handled.
+///
+/// A document update starts a run: the messages after it that have arrived already
+/// are taken, never waiting, while they are updates (those whose params do not decode
+/// are dropped). Only the last update of each document is dispatched, in the order of
+/// those last updates; then the run's writes are stored, and the message that ended
+/// the run follows. Between two updates of one document no reply is written, so
+/// nobody can see the state the first one leaves. A run stops taking messages once
+/// it holds kMaxBodyBytes of them.
+LoopExit serve(MessageSource& source, OutputWriter& out, Dispatcher& dispatcher);
+
+}  // namespace tessaly_service
