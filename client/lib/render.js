@@ -174,7 +174,6 @@ module.exports = {
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   encodeWav,
-  expectedLength,
   loadZzfx,
   readZzfxParams,
   renderZzfx,
