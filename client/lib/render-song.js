@@ -70,6 +70,9 @@ function noteLength(params, index) {
     return zzfxLength(params ?? [], SONG_SAMPLE_RATE);
   } catch (error) {
     if (!(error instanceof ZzfxRenderError)) throw error;
+    if (error.seconds !== undefined) {
+      throw new ZzfxRenderError(`instruments[${index}] gives notes of ${error.seconds.toFixed(0)} s, longer than the ${MAX_SECONDS} s rendered`);
+    }
     throw new ZzfxRenderError(`instruments[${index}]: ${error.message}`);
   }
 }
