@@ -3,12 +3,12 @@
 // littlejsengine package ships (plugins/zzfxm.js), each note built by the
 // zzfx package's sample builder, and the two channels into a stereo WAV file.
 
-const { readFileSync } = process.getBuiltinModule?.('node:fs') ?? require('node:fs');
+const { existsSync, readFileSync } = process.getBuiltinModule?.('node:fs') ?? require('node:fs');
 const { createRequire } = process.getBuiltinModule?.('node:module') ?? require('node:module');
 const { dirname, join } = process.getBuiltinModule?.('node:path') ?? require('node:path');
 const vm = process.getBuiltinModule?.('node:vm') ?? require('node:vm');
 
-const { DEFAULT_SEED, MAX_SECONDS, expectedLength, loadZzfx, withSeededRandom } = require('./render.js');
+const { DEFAULT_SEED, MAX_SECONDS, loadZzfx, withSeededRandom, zzfxLength } = require('./render.js');
 const { ZZFX_PARAM_NAMES, ZzfxRenderError } = require('./zzfx-params.js');
 const { readZzfxmSong } = require('./zzfxm-song.js');
 
@@ -31,6 +31,18 @@ const SONG_SAMPLE_RATE = 44100;
 let zzfxmLoad = null;
 
 /**
+ * Where zzfxm.js is read from, for code running from the file `here`: a
+ * `zzfxm.js` beside it, which a bundle that carries no node_modules (the
+ * editor extension) ships there, else littlejsengine's plugins/zzfxm.js.
+ */
+function zzfxmFile(here) {
+  const beside = join(dirname(here), 'zzfxm.js');
+  if (existsSync(beside)) return beside;
+  const root = dirname(createRequire(here).resolve('littlejsengine/package.json'));
+  return join(root, 'plugins', 'zzfxm.js');
+}
+
+/**
  * zzfxM() of littlejsengine's plugin, evaluated as data in a context of its
  * own that holds only what it uses: `zzfxG`, the zzfx package's sample
  * builder, and the sample rate. `Sound` is a bare stand-in for the engine
@@ -39,9 +51,7 @@ let zzfxmLoad = null;
 function loadZzfxm() {
   zzfxmLoad ??= (async () => {
     const zzfx = await loadZzfx();
-    const here = typeof __filename === 'string' ? __filename : process.cwd();
-    const root = dirname(createRequire(here).resolve('littlejsengine/package.json'));
-    const file = join(root, 'plugins', 'zzfxm.js');
+    const file = zzfxmFile(typeof __filename === 'string' ? __filename : join(process.cwd(), 'render-song.js'));
     const context = vm.createContext({
       zzfxG: (...params) => zzfx.buildSamples(...params),
       audioDefaultSampleRate: SONG_SAMPLE_RATE,
@@ -52,6 +62,19 @@ function loadZzfxm() {
     return { zzfxM: context.zzfxM, version: require('littlejsengine/package.json').version };
   })();
   return zzfxmLoad;
+}
+
+/** The samples of one note of instrument `index`, as the builder counts them; a length it refuses names the instrument. */
+function noteLength(params, index) {
+  try {
+    return zzfxLength(params ?? [], SONG_SAMPLE_RATE);
+  } catch (error) {
+    if (!(error instanceof ZzfxRenderError)) throw error;
+    if (error.seconds !== undefined) {
+      throw new ZzfxRenderError(`instruments[${index}] gives notes of ${error.seconds.toFixed(0)} s, longer than the ${MAX_SECONDS} s rendered`);
+    }
+    throw new ZzfxRenderError(`instruments[${index}]: ${error.message}`);
+  }
 }
 
 // --- the song's shape ----------------------------------------------------------------
@@ -135,7 +158,7 @@ function songSize({ instruments, patterns, sequence, bpm }) {
         const note = channel[i] | 0;
         if (note <= 0 || notes.has(`${instrument},${note}`)) continue;
         notes.add(`${instrument},${note}`);
-        const seconds = expectedLength(instruments[instrument], SONG_SAMPLE_RATE) / SONG_SAMPLE_RATE;
+        const seconds = noteLength(instruments[instrument], instrument) / SONG_SAMPLE_RATE;
         if (!(seconds <= MAX_SECONDS)) {
           throw new ZzfxRenderError(`instruments[${instrument}] gives notes of ${seconds.toFixed(0)} s, longer than the ${MAX_SECONDS} s rendered`);
         }
@@ -239,5 +262,6 @@ module.exports = {
   encodeStereoWav,
   loadZzfxm,
   renderZzfxm,
+  zzfxmFile,
   songSize,
 };

@@ -91,7 +91,9 @@ function zzfxLength(params, sampleRate, maxSeconds = MAX_SECONDS) {
   const sum = attack + rest[0] + rest[1] + rest[2] + rest[3];
   if (sum > maxSeconds * sampleRate) {
     const seconds = sum / sampleRate;
-    throw new ZzfxRenderError(`its parameters give a sound of ${seconds.toFixed(seconds < 100 ? 1 : 0)} s, longer than the ${maxSeconds} s rendered`);
+    const error = new ZzfxRenderError(`its parameters give a sound of ${seconds.toFixed(seconds < 100 ? 1 : 0)} s, longer than the ${maxSeconds} s rendered`);
+    error.seconds = seconds; // so that a song can name the instrument whose notes are too long
+    throw error;
   }
   const magnitude = [attack, ...rest].reduce((total, samples) => total + Math.abs(samples), 0);
   if (!(magnitude <= MAX_TIME_SAMPLES)) {
@@ -174,7 +176,6 @@ module.exports = {
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   encodeWav,
-  expectedLength,
   loadZzfx,
   readZzfxParams,
   renderZzfx,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Packs the VS Code extension for one platform: bundles it with esbuild,
-# stages the manifest, the bundle, the README and the service binary (its run
-# bit kept), and runs vsce. Prints the .vsix path as its last line.
+# stages the manifest, the bundle, littlejsengine's zzfxm.js beside it (the
+# bundled renderer reads songs with it from there), the README and the service
+# binary (its run bit kept), and runs vsce. Prints the .vsix path as its last line.
 #   extension/scripts/package-vsix.sh TARGET BINARY OUTDIR
 #   TARGET: a vsce target (linux-x64, linux-arm64, win32-x64, ...)
 set -euo pipefail
@@ -31,6 +32,9 @@ mkdir -p "$stage/dist" "$stage/bin"
 cp "$here/package.json" "$here/README.md" "$here/.vscodeignore" "$stage/"
 [[ -d "$here/media" ]] && cp -R "$here/media" "$stage/media"
 cp "$here/dist/extension.js" "$stage/dist/"
+littlejs="$repo/node_modules/littlejsengine"
+cp "$littlejs/plugins/zzfxm.js" "$stage/dist/zzfxm.js"
+cp "$littlejs/LICENSE" "$stage/dist/zzfxm.js.LICENSE"
 cp "$binary" "$stage/bin/$binary_name"
 chmod 755 "$stage/bin/$binary_name"
 # The licence, and the notices of what the binary and the bundled client carry.
@@ -43,10 +47,11 @@ out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
 (cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies --target "$target" \
   --allow-missing-repository --out "$out" >&2)
 
-# The package must hold the binary with its run bit and nothing from node_modules.
-python3 - "$out" "extension/bin/$binary_name" <<'PY' >&2
+# The package must hold the binary with its run bit, zzfxm.js and its licence
+# beside the bundle, and nothing from node_modules.
+python3 - "$out" "extension/bin/$binary_name" "$littlejs/plugins/zzfxm.js" <<'PY' >&2
 import sys, zipfile
-path, binary = sys.argv[1], sys.argv[2]
+path, binary, zzfxm = sys.argv[1], sys.argv[2], sys.argv[3]
 names = {info.filename: info for info in zipfile.ZipFile(path).infolist()}
 bad = [n for n in names if 'node_modules' in n.split('/')]
 if bad:
@@ -54,5 +59,10 @@ if bad:
 info = names.get(binary)
 if info is None or not (info.external_attr >> 16) & 0o100:
     sys.exit(f"package-vsix: {path} does not hold an executable {binary}")
+for name in ('extension/dist/zzfxm.js', 'extension/dist/zzfxm.js.LICENSE'):
+    if name not in names:
+        sys.exit(f"package-vsix: {path} does not hold {name}: songs could not be played")
+if zipfile.ZipFile(path).read('extension/dist/zzfxm.js') != open(zzfxm, 'rb').read():
+    sys.exit(f"package-vsix: {path} holds a zzfxm.js that is not littlejsengine's")
 PY
 echo "$out"

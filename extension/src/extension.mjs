@@ -13,9 +13,9 @@ import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs'
 import { PlayPanel } from './play-panel.mjs';
 import { openReport } from './report-view.mjs';
 import { toRange } from '../../client/vscode.js';
-import { SoundChecker, lensSignature, render } from './sounds.mjs';
+import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
-import { PLAY_TITLE, hoverMarkdown, notPlayableTitle, statusText } from './texts.mjs';
+import { hoverMarkdown, lensCommand, statusText } from './texts.mjs';
 
 /** Set by activate: shuts every service down. */
 let stopServices;
@@ -87,7 +87,7 @@ export function activate(context) {
       const item = new vscode.TreeItem(node.label, vscode.TreeItemCollapsibleState.None);
       item.id = `finding:${node.path}:${node.finding.id}:${node.label}`;
       item.tooltip = `${node.finding.kind} at line ${node.finding.range.start.line + 1}, column ${node.finding.range.start.character + 1}`;
-      item.contextValue = node.finding.kind === 'zzfx.call' ? 'playable' : 'finding';
+      item.contextValue = PLAYABLE_KINDS.has(node.finding.kind) ? 'playable' : 'finding';
       item.command = { command: 'tessaly.reveal', title: 'Reveal', arguments: [node.path, node.finding.range] };
       return item;
     },
@@ -108,7 +108,7 @@ export function activate(context) {
       const entry = store.get(path);
       if (!entry) return [];
       const text = entry.text ?? document.getText();
-      return entry.findings.filter((f) => f.kind === 'zzfx.call').map((finding) => {
+      return entry.findings.filter((f) => PLAYABLE_KINDS.has(f.kind)).map((finding) => {
         const lens = new vscode.CodeLens(toRange(vscode, { start: finding.range.start, end: finding.range.start }));
         lens.zzfx = { path, finding, text };
         return lens;
@@ -117,9 +117,7 @@ export function activate(context) {
     async resolveCodeLens(lens) {
       const { path, finding, text } = lens.zzfx;
       const reason = await checker.reason(finding, text);
-      lens.command = reason === undefined
-        ? { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip: 'Play this ZzFX sound' }
-        : { title: notPlayableTitle(reason), command: '', tooltip: reason };
+      lens.command = lensCommand(path, finding, reason);
       return lens;
     },
   };
@@ -130,7 +128,7 @@ export function activate(context) {
       const finding = findingAt(entry.findings, { line: position.line, character: position.character });
       if (!finding) return undefined;
       let sound = {};
-      if (finding.kind === 'zzfx.call') {
+      if (PLAYABLE_KINDS.has(finding.kind)) {
         const rendered = await render(finding, entry.text ?? document.getText());
         sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
       }
@@ -238,7 +236,8 @@ export function activate(context) {
   const playFinding = async (path, finding, text) => {
     const { sound, reason } = await render(finding, text);
     if (!sound) {
-      vscode.window.showWarningMessage(`Tessaly: this ZzFX call cannot be played: ${reason}`);
+      const what = finding.kind === 'zzfxm.song' ? 'ZzFXM song' : 'ZzFX call';
+      vscode.window.showWarningMessage(`Tessaly: this ${what} cannot be played: ${reason}`);
       return;
     }
     panel.play(sound.wav, `${relativeLabel(path)}:${finding.range.start.line + 1}`);
@@ -261,12 +260,12 @@ export function activate(context) {
     const path = editor?.document.uri.fsPath;
     const entry = path ? store.get(path) : undefined;
     const cursor = editor?.selection.active;
-    const calls = entry?.findings.filter((f) => f.kind === 'zzfx.call') ?? [];
-    // The call under the cursor, else the first one on the cursor's line.
+    const calls = entry?.findings.filter((f) => PLAYABLE_KINDS.has(f.kind)) ?? [];
+    // The call or song under the cursor, else the first one on the cursor's line.
     const finding = cursor && (findingAt(calls, { line: cursor.line, character: cursor.character })
       ?? calls.find((f) => f.range.start.line <= cursor.line && cursor.line <= f.range.end.line));
     if (!finding) {
-      vscode.window.showInformationMessage('Tessaly: no ZzFX call at the cursor.');
+      vscode.window.showInformationMessage('Tessaly: no ZzFX call or ZzFXM song at the cursor.');
       return;
     }
     await playFinding(path, finding, await textOf(path, entry));

@@ -31,7 +31,7 @@ export function playPage(nonce, cspSource) {
 </style>
 </head>
 <body data-plays="0">
-<div id="label">No sound yet: click "▶ Play" above a ZzFX call.</div>
+<div id="label">No sound yet: click "▶ Play" above a ZzFX call or ZzFXM song.</div>
 <audio id="player" controls></audio>
 <output id="play-state"></output>
 <script nonce="${nonce}">

@@ -1,16 +1,28 @@
-// ZzFX findings rendered in the extension host, with a small memory of which
-// calls can be played. Lenses ask about the calls on screen after every
-// analysis; the answer depends only on the source text the renderer reads
-// (the argument list, and the variable's initializer), so that text is the key.
+// ZzFX calls and ZzFXM songs rendered in the extension host, with a small
+// memory of which can be played. Lenses ask about the findings on screen after
+// every analysis; the answer depends only on the source text the renderer
+// reads, so that text is the key: a call's argument list and its variable's
+// initializer; for a song, which may name arrays declared anywhere in the
+// file, the whole text (as a digest).
 
-import { ZzfxRenderError, renderZzfx } from '../../client/render.js';
+import { createHash } from 'node:crypto';
+
+import { ZzfxRenderError, renderZzfx, renderZzfxm } from '../../client/render.js';
 import { lineStarts, textOfRange } from '../../client/lib/source-text.js';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;
 
+/** The kinds of finding that render to sound, and so get a lens. */
+export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song']);
+
 /** The source text that decides how `finding` renders. */
 export function renderKey(finding, text, starts) {
+  if (finding.kind === 'zzfxm.song') {
+    const p = finding.payload ?? {};
+    const at = `${p.argRange?.start.line}:${p.argRange?.start.character}:${p.varRef?.name ?? ''}`;
+    return `song\u0000${at}\u0000${createHash('sha256').update(text).digest('base64')}`;
+  }
   const p = finding.payload ?? {};
   const args = p.argRange ? textOfRange(text, p.argRange, starts) : '';
   const definition = p.varRef?.defRange ? textOfRange(text, p.varRef.defRange, starts) : '';
@@ -28,7 +40,7 @@ export class SoundChecker {
   }
 
   /**
-   * Undefined when the "zzfx.call" `finding` of `text` can be played, else the
+   * Undefined when the "zzfx.call" or "zzfxm.song" `finding` of `text` can be played, else the
    * renderer's reason. The answer is remembered by the source text it depends on.
    */
   async reason(finding, text) {
@@ -48,7 +60,7 @@ export class SoundChecker {
 
   async check(finding, text) {
     try {
-      await renderZzfx(finding, text);
+      await renderFinding(finding, text);
       return { reason: undefined };
     } catch (error) {
       if (!(error instanceof ZzfxRenderError)) this.logError(`rendering failed: ${error?.stack ?? error}`);
@@ -57,17 +69,22 @@ export class SoundChecker {
   }
 }
 
+/** The renderer of the finding's kind. */
+function renderFinding(finding, text) {
+  return finding.kind === 'zzfxm.song' ? renderZzfxm(finding, text) : renderZzfx(finding, text);
+}
+
 /** Renders `finding` of `text`: the sound, or the reason it cannot be played. */
 export async function render(finding, text) {
   try {
-    return { sound: await renderZzfx(finding, text) };
+    return { sound: await renderFinding(finding, text) };
   } catch (error) {
     return { reason: error?.message ?? String(error) };
   }
 }
 
 /**
- * A text that changes whenever a lens would: each file's ZzFX calls, their
+ * A text that changes whenever a lens would: each file's ZzFX calls and songs, their
  * ranges and, where the file's text is kept, the source the renderer reads;
  * and every analysis of a document being edited.
  * @param {Map<string, { findings: object[], text?: string }>} files
@@ -75,7 +92,7 @@ export async function render(finding, text) {
 export function lensSignature(files) {
   const parts = [];
   for (const [path, entry] of files) {
-    const calls = entry.findings.filter((f) => f.kind === 'zzfx.call');
+    const calls = entry.findings.filter((f) => PLAYABLE_KINDS.has(f.kind));
     if (calls.length === 0) continue;
     const starts = entry.text === undefined ? undefined : lineStarts(entry.text);
     const keys = calls.map((f) => `${f.id}|${f.range.start.line}:${f.range.start.character}|${starts ? renderKey(f, entry.text, starts) : ''}`);

@@ -14,6 +14,16 @@ export function notPlayableTitle(reason) {
 }
 
 /**
+ * The command of the lens above a "zzfx.call" or "zzfxm.song" `finding` of the
+ * file at `path`: Play when `reason` is undefined, else the reason it cannot be played.
+ */
+export function lensCommand(path, finding, reason) {
+  if (reason !== undefined) return { title: notPlayableTitle(reason), command: '', tooltip: String(reason) };
+  const tooltip = finding.kind === 'zzfxm.song' ? 'Play this ZzFXM song' : 'Play this ZzFX sound';
+  return { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip };
+}
+
+/**
  * The status bar text for the folders' states.
  * @param {{ states: string[], count: number, degraded: boolean }} status
  *   states: one per folder, "starting", "ready", "restarting" or "stopped"
@@ -49,6 +59,7 @@ export function waveformDataUri(samples) {
  * @param {object} finding
  * @param {{ params?: (number|undefined)[], names?: readonly string[], samples?: ArrayLike<number>, reason?: string }} [sound]
  *   for a "zzfx.call": its parameters and samples, or why it cannot be rendered
+ *   for a "zzfxm.song": `{ song, channels, sampleRate }` as rendered, or the reason
  */
 export function hoverMarkdown(finding, sound = {}) {
   const lines = [`**${markdownText(finding.kind)}**`, ''];
@@ -78,7 +89,35 @@ export function hoverMarkdown(finding, sound = {}) {
   } else if (finding.kind === 'wad.synth') {
     lines.push(payload.unresolved ? 'Wad synth; its settings are not recognised in the source' : 'Wad synth');
   } else if (finding.kind === 'zzfxm.song') {
-    lines.push('ZzFXM song');
+    lines.push(...songLines(sound));
   }
   return lines.join('\n').trimEnd();
+}
+
+/** The mix of two channels, for a picture of a stereo sound. */
+function mix(left, right) {
+  const samples = new Float64Array(Math.min(left.length, right.length));
+  for (let i = 0; i < samples.length; i++) samples[i] = (left[i] + right[i]) / 2;
+  return samples;
+}
+
+/** A song's hover lines: its waveform and length, and how it is made; or why it cannot be played. */
+function songLines(sound) {
+  const lines = [];
+  if (sound.channels) {
+    const [left, right] = sound.channels;
+    const seconds = left.length / (sound.sampleRate ?? 44100);
+    lines.push(`![waveform of the mix, ${seconds.toFixed(2)} s](${waveformDataUri(mix(left, right))})`, '');
+    lines.push(`ZzFXM song, ${seconds.toFixed(2)} s, stereo`, '');
+  } else {
+    lines.push('ZzFXM song', '');
+  }
+  const song = sound.song;
+  if (song) {
+    const count = (n, one) => `${n} ${one}${n === 1 ? '' : 's'}`;
+    lines.push(`${count(song.instruments.length, 'instrument')}, ${count(song.patterns.length, 'pattern')}, `
+      + `${count(song.sequence.length, 'sequence step')}, ${markdownText(song.bpm ?? 125)} BPM`, '');
+  }
+  if (sound.reason) lines.push(`Not playable: ${markdownText(sound.reason)}`);
+  return lines;
 }

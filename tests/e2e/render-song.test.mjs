@@ -207,3 +207,20 @@ describe('renderZzfxm', () => {
     await assert.rejects(renderZzfxm(call, 'zzfx(1)'), { name: 'ZzfxRenderError', message: 'a "zzfx.call" finding is not a ZzFXM song' });
   });
 });
+
+test('zzfxm.js is read from beside the running file when a bundle carries it, else from littlejsengine', async () => {
+  const { zzfxmFile } = require('../../client/lib/render-song.js');
+  const packaged = join(dirname(require.resolve('littlejsengine/package.json')), 'plugins', 'zzfxm.js');
+  const here = join(dirname(new URL(import.meta.url).pathname), '..', '..', 'client', 'lib', 'render-song.js');
+  assert.equal(zzfxmFile(here), packaged);
+  const dist = mkdtempSync(join(tmpdir(), 'zzfxm-beside-'));
+  try {
+    // A bundle installed with no node_modules above it: only the copy beside it can be found.
+    assert.throws(() => zzfxmFile(join(dist, 'extension.js')), /littlejsengine/);
+    const { writeFileSync } = await import('node:fs');
+    writeFileSync(join(dist, 'zzfxm.js'), '');
+    assert.equal(zzfxmFile(join(dist, 'extension.js')), join(dist, 'zzfxm.js'));
+  } finally {
+    rmSync(dist, { recursive: true, force: true });
+  }
+});

@@ -1,6 +1,6 @@
 // What the editor should show, computed without the editor: the service binary's
 // own scan and parse of a folder (through the client package), and for each ZzFX
-// call the lens that renderZzfx implies.
+// call and ZzFXM song the lens that renderZzfx or renderZzfxm implies.
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -13,13 +13,14 @@ import { REPO } from './workbench.mjs';
 const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require(join(REPO, 'client/index.js'));
 const { renderZzfx } = require(join(REPO, 'client/lib/render.js'));
+const { renderZzfxm } = require(join(REPO, 'client/lib/render-song.js'));
 
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? join(REPO, 'build/tessaly-service'));
 
-/** The lens title of a ZzFX call finding, as renderZzfx decides. */
+/** The lens title of a ZzFX call or ZzFXM song finding, as its renderer decides. */
 export async function lensTitle(finding, text) {
   try {
-    await renderZzfx(finding, text);
+    await (finding.kind === 'zzfxm.song' ? renderZzfxm : renderZzfx)(finding, text);
     return '▶ Play';
   } catch (error) {
     return `♪ not playable: ${error.message}`;
@@ -29,7 +30,8 @@ export async function lensTitle(finding, text) {
 /**
  * Scans `folder` and parses every file the scan flags, as the extension does on
  * activation. Returns Map(relativePath -> { path, text, findings, lenses }) holding
- * only files with findings; `lenses` are the ZzFX calls' titles in source order.
+ * only files with findings; `lenses` are the titles above the ZzFX calls and
+ * songs, in the order the service reports them.
  */
 export async function serviceView(folder) {
   const storage = mkdtempSync(join(tmpdir(), 'tessaly-expected-'));
@@ -46,7 +48,7 @@ export async function serviceView(folder) {
       if (!findings.length) continue;
       const lenses = [];
       for (const finding of findings) {
-        if (finding.kind === 'zzfx.call') lenses.push(await lensTitle(finding, text));
+        if (finding.kind === 'zzfx.call' || finding.kind === 'zzfxm.song') lenses.push(await lensTitle(finding, text));
       }
       files.set(relative(folder, path), { path, text, findings, lenses });
     }

@@ -1,7 +1,7 @@
 // Which ZzFX calls the lenses call playable: the renderer's own answer,
 // remembered by the source text it reads.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { SoundChecker, renderKey } from '../../extension/src/sounds.mjs';
 
@@ -53,4 +53,59 @@ test('the lens signature follows the calls and the source they render from, noth
   const opened = (version) => new Map([['/w/a.js', { text, version, findings: [call(0), call(1)] }]]);
   assert.equal(lensSignature(opened(1)), signature, 'a document just opened reads as the file did');
   assert.notEqual(lensSignature(opened(2)), lensSignature(opened(3)), 'each analysis of an edited document');
+});
+
+// ZzFXM songs: the lens above each song says Play when the renderer builds it,
+// else its reason; the hover tells the song's kind and length.
+describe('songs', async () => {
+  const { PLAY_TITLE, hoverMarkdown, lensCommand } = await import('../../extension/src/texts.mjs');
+  const { render } = await import('../../extension/src/sounds.mjs');
+  const songAt = (text, line = 0) => {
+    const lines = text.split('\n');
+    const from = lines[line].indexOf('zzfxM(') + 'zzfxM('.length;
+    const to = lines[line].lastIndexOf(')');
+    return {
+      id: `song${line}`,
+      kind: 'zzfxm.song',
+      range: { start: { line, character: from - 6 }, end: { line, character: to + 1 } },
+      payload: { argRange: { start: { line, character: from }, end: { line, character: to } } },
+    };
+  };
+  const cases = [
+    { label: 'a song of literals', text: 'zzfxM([[, 0, 400]], [[[0, -1, 1, 0, 9, 1]]], [0, 0], 120);', title: PLAY_TITLE },
+    { label: 'a song of names declared in the file', text: 'const ins = [[, 0, 400]];\nzzfxM(ins, [[[0, 0, 1]]], [0]);', line: 1, title: PLAY_TITLE },
+    { label: 'a name declared nowhere', text: 'zzfxM(ins, [[[0, 0, 1]]], [0]);', title: /^♪ not playable: `ins` at instruments \(line 1\) is not declared with a value in this file$/ },
+    { label: 'a pattern that is not there', text: 'zzfxM([[1]], [[[0, 0, 1]]], [0, 2]);', title: '♪ not playable: sequence[1] is 2, which names no pattern' },
+  ];
+  for (const { label, text, line, title } of cases) {
+    test(`lens of ${label}`, async () => {
+      const finding = songAt(text, line);
+      const command = lensCommand('/w/song.js', finding, await new SoundChecker().reason(finding, text));
+      if (title instanceof RegExp) assert.match(command.title, title);
+      else assert.equal(command.title, title);
+      if (title === PLAY_TITLE) assert.deepEqual([command.command, command.arguments], ['tessaly.play', ['/w/song.js', finding.id]]);
+      else assert.equal(command.command, '');
+    });
+  }
+
+  test('a song renders again when a name it reads changes anywhere in the file', async () => {
+    const text = 'const ins = [[, 0, 400]];\nzzfxM(ins, [[[0, 0, 1]]], [0]);';
+    const checker = new SoundChecker();
+    assert.equal(await checker.reason(songAt(text, 1), text), undefined);
+    const broken = text.replace('400', 'pitch');
+    assert.match(await checker.reason(songAt(broken, 1), broken), /^`pitch` at instruments/);
+  });
+
+  test('the hover names the kind, its length and the mix as a picture', async () => {
+    const text = 'zzfxM([[, 0, 400]], [[[0, -1, 1, 0, 9, 1]]], [0, 0], 120);';
+    const { sound } = await render(songAt(text), text);
+    assert.ok(sound.wav.length > 44);
+    const markdown = hoverMarkdown(songAt(text), sound);
+    assert.match(markdown, /^\*\*zzfxm\\\.song\*\*/);
+    const seconds = (sound.channels[0].length / 44100).toFixed(2);
+    assert.match(markdown, new RegExp(`ZzFXM song, ${seconds.replace('.', '\\.')} s, stereo`));
+    assert.match(markdown, /!\[waveform of the mix, [0-9.]+ s\]\(data:image\/svg\+xml;base64,/);
+    const { reason } = await render(songAt('zzfxM(x, [[[0, 0, 1]]], [0]);'), 'zzfxM(x, [[[0, 0, 1]]], [0]);');
+    assert.match(hoverMarkdown(songAt('zzfxM(x, [[[0, 0, 1]]], [0]);'), { reason }), /Not playable: \\`x\\` at instruments/);
+  });
 });
