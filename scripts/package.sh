@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Builds the release service for every Linux target and writes the npm packages
-# into dist/, as esbuild ships its binaries:
+# Builds the release service for every target and writes the npm packages into
+# dist/, as esbuild ships its binaries:
 #   tessaly-service-<version>.tgz               the Node client; no binary, no os/cpu
 #   tessaly-service-<target>-<version>.tgz      @tessaly-service/<target>: only the
 #                                               stripped, static binary, with its os/cpu
 # and, where extension/scripts/package-vsix.sh exists, one .vsix per target.
 # Prints every path on its own line: the main tarball, the platform tarballs, the
 # .vsix files. Builds only the service, not the tests: linux-x64 in build/,
-# linux-arm64 in build-arm64/ with Debian's cross compiler (scripts/setup.sh
-# installs it). Build output goes to stderr.
+# linux-arm64 in build-arm64/ with Debian's cross compiler, win32-x64 in
+# build-windows/ with Debian's MinGW-w64 (scripts/setup.sh installs both).
+# Build output goes to stderr.
 #   scripts/package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,19 +18,44 @@ if [[ "$(uname -s)-$(uname -m)" != "Linux-x86_64" ]]; then
   exit 1
 fi
 
-targets=(linux-x64 linux-arm64)
+targets=(linux-x64 linux-arm64 win32-x64)
 
 # The build folder of a target and how a fresh one is configured.
 build_dir() {
   case "$1" in
     linux-x64) echo build ;;
     linux-arm64) echo build-arm64 ;;
+    win32-x64) echo build-windows ;;
   esac
 }
 configure_args() {
   case "$1" in
     linux-x64) ;;
     linux-arm64) echo "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/toolchains/linux-arm64.cmake" ;;
+    win32-x64) echo "-DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/mingw-w64-x86_64.cmake" ;;
+  esac
+}
+
+# Fails unless the binary of a target runs there as it is: on Linux fully static
+# (no interpreter, no shared library), so it runs on every Linux; on Windows
+# importing only DLLs that Windows itself ships.
+check_self_contained() {
+  local target=$1 binary=$2 dir=$3 allowed imports
+  case "$target" in
+    win32-*)
+      allowed='^(KERNEL32|msvcrt|ADVAPI32|USER32|WS2_32|ntdll|bcrypt|SHELL32|ole32)\.dll$'
+      imports=$(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^[[:space:]]*DLL Name: //p')
+      if [[ -z "$imports" ]] || grep -viE "$allowed" <<<"$imports" >&2; then
+        echo "package: $binary imports a DLL that Windows does not ship (above), or none could be read" >&2
+        exit 1
+      fi
+      ;;
+    *)
+      if LC_ALL=C readelf -lW "$binary" | grep -q 'INTERP' || LC_ALL=C readelf -dW "$binary" | grep -q '(NEEDED)'; then
+        echo "package: $binary is not fully static (build $dir with TESSALY_STATIC=ON)" >&2
+        exit 1
+      fi
+      ;;
   esac
 }
 
@@ -63,12 +89,12 @@ for target in "${targets[@]}"; do
   mkdir -p "$package"
   node scripts/platform-manifest.mjs "$target" > "$package/package.json"
   cmake --install "$dir" --strip --prefix "$package" >&2
-  binary="$package/bin/tessaly-service"
-  # A binary that needs an interpreter or a shared library would not run on every Linux.
-  if LC_ALL=C readelf -lW "$binary" | grep -q 'INTERP' || LC_ALL=C readelf -dW "$binary" | grep -q '(NEEDED)'; then
-    echo "package: $binary is not fully static (build $dir with TESSALY_STATIC=ON)" >&2
+  binary="$package/$(node -p 'require("./client/lib/binary.js").binaryPathInPackage(process.argv[1])' "$target")"
+  if [[ ! -f "$binary" ]]; then
+    echo "package: cmake --install put no binary at $binary" >&2
     exit 1
   fi
+  check_self_contained "$target" "$binary" "$dir"
   for notice in LICENSE THIRD_PARTY_NOTICES; do
     [[ -f "$notice" ]] && cp "$notice" "$package/"
   done

@@ -45,11 +45,12 @@ stage setup scripts/setup.sh
 
 stage layering scripts/check-layering.sh
 
-echo "== release builds (linux-x64, linux-arm64), npm packages and tests"
+echo "== release builds (linux-x64, linux-arm64, win32-x64), npm packages and tests"
 stage release-build env BUILD_DIR=build scripts/build.sh -DTESSALY_WERROR=ON
 stage arm64-build env BUILD_DIR=build-arm64 scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-arm64.cmake"
+stage windows-build env BUILD_DIR=build-windows scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 # The package tests install these tarballs the way a user would; package.sh
-# reuses both builds.
+# reuses the three builds.
 stage package scripts/package.sh
 ctest_stage release build
 

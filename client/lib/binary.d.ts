@@ -1,7 +1,7 @@
 // Where the service binary is: in the package of the running platform,
 // @tessaly-service/<platform>-<arch>, which npm installs beside this one.
 
-/** Platforms with a binary package, as `${process.platform}-${process.arch}`: "linux-x64", "linux-arm64". */
+/** Platforms with a binary package, as `${process.platform}-${process.arch}`: "linux-x64", "linux-arm64", "win32-x64". */
 export declare const SUPPORTED_PLATFORMS: readonly string[];
 
 /**

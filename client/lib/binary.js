@@ -10,7 +10,7 @@ const fs = process.getBuiltinModule?.('node:fs') ?? require('node:fs');
 const path = process.getBuiltinModule?.('node:path') ?? require('node:path');
 
 /** Platforms with a binary package, as `${process.platform}-${process.arch}`. */
-const SUPPORTED_PLATFORMS = Object.freeze(['linux-x64', 'linux-arm64']);
+const SUPPORTED_PLATFORMS = Object.freeze(['linux-x64', 'linux-arm64', 'win32-x64']);
 
 /** The binary package of a platform, such as "@tessaly-service/linux-arm64". */
 function binaryPackage(platform) {

@@ -155,6 +155,7 @@ describe('installed with npm', () => {
     assert.deepEqual(manifest.peerDependencies, { '@types/node': '>=20' });
     assert.deepEqual(manifest.optionalDependencies, {
       '@tessaly-service/linux-arm64': PACKAGE_VERSION, '@tessaly-service/linux-x64': PACKAGE_VERSION,
+      '@tessaly-service/win32-x64': PACKAGE_VERSION,
     });
     assert.equal(manifest.os, undefined);
     assert.equal(manifest.cpu, undefined);

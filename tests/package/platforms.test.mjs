@@ -3,7 +3,8 @@
 // process.platform/arch to the client. The main package must install
 // everywhere; a platform without a binary fails at start, saying what to do;
 // the linux-arm64 binary package holds a static arm64 binary that works (run
-// here under qemu-user); and the copy helper picks the binary of a vsce target.
+// here under qemu-user); the win32-x64 one holds the Windows .exe, which the
+// client picks on Windows; and the copy helper picks the binary of a vsce target.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -89,7 +90,7 @@ describe('installed for macOS on arm64 (npm --os=darwin --cpu=arm64)', () => {
     assert.equal(out.resolved.binary, undefined);
     assert.equal(out.resolved.platform, 'darwin-arm64');
     assert.equal(out.error.reason, 'spawn-failed');
-    assert.match(out.error.message, /^initialize: tessaly-service could not be started: .*; tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64; elsewhere give the path of a service built for this platform as the binary option$/);
+    assert.match(out.error.message, /^initialize: tessaly-service could not be started: .*; tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64, win32-x64; elsewhere give the path of a service built for this platform as the binary option$/);
   });
 });
 
@@ -146,7 +147,7 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
       ['linux-arm64', 0, join(consumer, 'ext-linux-arm64/bin/tessaly-service')],
       ['alpine-arm64', 0, join(consumer, 'ext-alpine-arm64/bin/tessaly-service')],
       ['linux-x64', 1, /no binary for the target linux-x64: the package @tessaly-service\/linux-x64, .* is not installed/],
-      ['darwin-arm64', 1, /no binary for the target darwin-arm64: tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64/],
+      ['darwin-arm64', 1, /no binary for the target darwin-arm64: tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64, win32-x64/],
       ['web', 1, /"web" is not a vsce package target such as linux-x64/],
     ];
     for (const [target, status, expected] of cases) {
@@ -161,5 +162,54 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
         assert.equal(existsSync(join(consumer, `ext-${target}`)), false, target);
       }
     }
+  });
+});
+
+describe('installed for Windows on x86-64 (npm --os=win32 --cpu=x64)', () => {
+  let consumer;
+  let binary;
+  before(() => {
+    consumer = consumerFor(['--os=win32', '--cpu=x64']);
+    binary = join(installedPlatform(consumer, 'win32-x64'), 'bin/tessaly-service.exe');
+  });
+  after(() => removeConsumer(consumer));
+
+  test('npm installs the win32-x64 package only: an x86-64 Windows executable that imports only Windows DLLs', () => {
+    assert.deepEqual(installedTargets(consumer), ['win32-x64']);
+    const folder = installedPlatform(consumer, 'win32-x64');
+    const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+    assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu],
+      ['@tessaly-service/win32-x64', PACKAGE_VERSION, ['win32'], ['x64']]);
+    assert.deepEqual(readdirSync(join(folder, 'bin')), ['tessaly-service.exe']);
+    const exe = readFileSync(binary);
+    assert.equal(exe.toString('latin1', 0, 2), 'MZ');
+    const pe = exe.readUInt32LE(0x3c);
+    assert.equal(exe.toString('latin1', pe, pe + 4), 'PE\0\0');
+    assert.equal(exe.readUInt16LE(pe + 4), 0x8664, 'Machine is IMAGE_FILE_MACHINE_AMD64');
+    const headers = execFileSync('x86_64-w64-mingw32-objdump', ['-p', binary], { encoding: 'utf8', maxBuffer: 256 << 20 });
+    const dlls = [...headers.matchAll(/^\s*DLL Name: (\S+)$/gm)].map((m) => m[1].toLowerCase());
+    assert.ok(dlls.includes('kernel32.dll'), dlls.join(', '));
+    assert.deepEqual(dlls.filter((dll) => !/^(kernel32|msvcrt|advapi32|user32|ws2_32|ntdll|bcrypt|shell32|ole32)\.dll$/.test(dll)), []);
+  });
+
+  test('on Windows the client picks the .exe by default; on Linux the missing package is named', () => {
+    // The start that follows fails here: Linux cannot execute a Windows program without Wine.
+    const onWindows = session(consumer, { platform: 'win32', arch: 'x64' });
+    assert.equal(onWindows.defaultBinary, binary);
+    assert.deepEqual(onWindows.resolved, { binary, platform: 'win32-x64' });
+    const onLinux = session(consumer, { platform: 'linux', arch: 'x64' });
+    assert.equal(onLinux.defaultBinary, null);
+    assert.equal(onLinux.error.reason, 'spawn-failed');
+    assert.match(onLinux.error.message, /the package @tessaly-service\/linux-x64, which holds the binary for linux-x64, is not installed/);
+  });
+
+  test('tessaly-service-copy-binary copies the .exe for the win32-x64 target', () => {
+    const helper = join(consumer, 'node_modules/.bin/tessaly-service-copy-binary');
+    const result = run(consumer, helper, ['win32-x64', 'ext/bin']);
+    assert.equal(result.status, 0, result.stderr);
+    const copy = join(consumer, 'ext/bin/tessaly-service.exe');
+    assert.equal(result.stdout.trim(), copy);
+    assert.ok(readFileSync(copy).equals(readFileSync(binary)));
+    assert.deepEqual(readdirSync(join(consumer, 'ext/bin')), ['tessaly-service.exe']);
   });
 });
