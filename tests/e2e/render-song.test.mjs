@@ -4,6 +4,7 @@
 // must say why, before any work in proportion to their length.
 
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -216,7 +217,13 @@ test('zzfxm.js is read from beside the running file when a bundle carries it, el
   const dist = mkdtempSync(join(tmpdir(), 'zzfxm-beside-'));
   try {
     // A bundle installed with no node_modules above it: only the copy beside it can be found.
-    assert.throws(() => zzfxmFile(join(dist, 'extension.js')), /littlejsengine/);
+    // A fresh process without NODE_PATH (which the test runner may set) looks as such a bundle does.
+    const env = { ...process.env };
+    delete env.NODE_PATH;
+    const lone = spawnSync(process.execPath, ['-e', `require(${JSON.stringify(here)}).zzfxmFile(${JSON.stringify(join(dist, 'extension.js'))})`],
+      { env, encoding: 'utf8' });
+    assert.notEqual(lone.status, 0);
+    assert.match(lone.stderr, /littlejsengine/);
     const { writeFileSync } = await import('node:fs');
     writeFileSync(join(dist, 'zzfxm.js'), '');
     assert.equal(zzfxmFile(join(dist, 'extension.js')), join(dist, 'zzfxm.js'));
