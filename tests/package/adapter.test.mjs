@@ -3,28 +3,21 @@
 // editor's API, against the bundled service.
 
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { PACKAGE_VERSION, installConsumer, removeConsumer } from './consumer.mjs';
+import { PACKAGE_VERSION, useInstalledPackage } from './consumer.mjs';
 
-let consumer;
+const installed = useInstalledPackage('tessaly-adapter-');
 let client;
 let adapter;
 let scratch;
 before(() => {
-  consumer = installConsumer();
-  const require = createRequire(join(consumer, 'index.js'));
-  client = require('tessaly-service');
-  adapter = require('tessaly-service/vscode');
-  scratch = mkdtempSync(join(tmpdir(), 'tessaly-adapter-'));
-});
-after(() => {
-  removeConsumer(consumer);
-  rmSync(scratch, { recursive: true, force: true });
+  ({ scratch } = installed);
+  client = installed.load();
+  adapter = installed.load('vscode');
 });
 
 /** A LogOutputChannel that keeps what each level was given. */
@@ -58,7 +51,7 @@ function reaches(service, state) {
 
 describe('the adapter', () => {
   test('loads without vscode', () => {
-    assert.throws(() => createRequire(join(consumer, 'index.js')).resolve('vscode'), { code: 'MODULE_NOT_FOUND' });
+    assert.throws(() => createRequire(join(installed.consumer, 'index.js')).resolve('vscode'), { code: 'MODULE_NOT_FOUND' });
     assert.equal(adapter.PACKAGE_VERSION, PACKAGE_VERSION);
   });
 

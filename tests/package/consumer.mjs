@@ -5,8 +5,10 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 const repo = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -124,3 +126,24 @@ export function installedPlatform(dir, target) {
 
 /** This machine's target, such as linux-x64. */
 export const HOST_TARGET = `${process.platform}-${process.arch}`;
+
+/**
+ * Installs the packed package once for a test file (node:test's before/after),
+ * with a scratch folder beside it. The returned object fills in before the first
+ * test: `consumer` (the install), `scratch`, and `load(entry)`, which requires an
+ * entry of the installed package ('' for the main one, 'testing', 'vscode', ...).
+ */
+export function useInstalledPackage(scratchPrefix) {
+  const fixture = { consumer: undefined, scratch: undefined, load: undefined };
+  before(() => {
+    fixture.consumer = installConsumer();
+    const require = createRequire(join(fixture.consumer, 'index.js'));
+    fixture.load = (entry = '') => require(entry ? `${PACKAGE_NAME}/${entry}` : PACKAGE_NAME);
+    fixture.scratch = mkdtempSync(join(tmpdir(), scratchPrefix));
+  });
+  after(() => {
+    removeConsumer(fixture.consumer);
+    rmSync(fixture.scratch, { recursive: true, force: true });
+  });
+  return fixture;
+}

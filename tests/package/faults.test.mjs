@@ -4,29 +4,22 @@
 // messages above the limit, file names that look like percent escapes.
 
 import assert from 'node:assert/strict';
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { chmodSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { PACKAGE_VERSION, installConsumer, removeConsumer } from './consumer.mjs';
+import { PACKAGE_VERSION, useInstalledPackage } from './consumer.mjs';
 
 const SOUND = 'zzfx(...[1,,220]);\n';
 
-let consumer;
+const installed = useInstalledPackage('tessaly-faults-');
 let client;
 let testing;
 let scratch;
 before(() => {
-  consumer = installConsumer();
-  client = createRequire(join(consumer, 'index.js'))('tessaly-service');
-  testing = createRequire(join(consumer, 'index.js'))('tessaly-service/testing');
-  scratch = mkdtempSync(join(tmpdir(), 'tessaly-faults-'));
-});
-after(() => {
-  removeConsumer(consumer);
-  rmSync(scratch, { recursive: true, force: true });
+  ({ scratch } = installed);
+  client = installed.load();
+  testing = installed.load('testing');
 });
 
 let folders = 0;

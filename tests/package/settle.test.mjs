@@ -4,32 +4,24 @@
 // written, and "newest only" per document under a burst of edits.
 
 import assert from 'node:assert/strict';
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { chmodSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { installConsumer, removeConsumer } from './consumer.mjs';
+import { useInstalledPackage } from './consumer.mjs';
 
 const FAKE_SERVICE = join(dirname(fileURLToPath(import.meta.url)), 'fixtures/fake-service.mjs');
 const SOUND = 'zzfx(...[1,,220]);\n';
 
-let consumer;
+const installed = useInstalledPackage('tessaly-settle-');
 let client;
 let testing;
 let scratch;
 before(() => {
-  consumer = installConsumer();
-  const require = createRequire(join(consumer, 'index.js'));
-  client = require('tessaly-service');
-  testing = require('tessaly-service/testing');
-  scratch = mkdtempSync(join(tmpdir(), 'tessaly-settle-'));
-});
-after(() => {
-  removeConsumer(consumer);
-  rmSync(scratch, { recursive: true, force: true });
+  ({ scratch } = installed);
+  client = installed.load();
+  testing = installed.load('testing');
 });
 
 let files = 0;
