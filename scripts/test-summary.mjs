@@ -44,7 +44,14 @@ for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
   const failures = cases.filter((c) => c.status === 'fail');
   failed ||= failures.length > 0;
   lines.push(`ctest ${build}: ${by('run')} passed, ${failures.length} failed, ${cases.length - by('run') - failures.length} not run, of ${cases.length}`);
-  for (const c of failures) lines.push(`  FAILED ${c.name}`);
+  for (const c of failures) {
+    // Why it failed, for a run seen only through this summary: a node test file's first
+    // failing case, or else the end of the output.
+    const out = c.output.trimEnd().split('\n');
+    const firstNotOk = out.findIndex((line) => /^\s*not ok /.test(line));
+    const tail = firstNotOk >= 0 ? out.slice(firstNotOk, firstNotOk + 15) : out.slice(-15);
+    lines.push(`  FAILED ${c.name}`, ...tail.map((line) => `    | ${line}`));
+  }
   const nodeFiles = cases.filter((c) => /^(node|package)\./.test(c.name));
   if (nodeFiles.length) {
     lines.push(`  node test files (${build}):       tests  pass  fail  skip`);

@@ -26,4 +26,14 @@ fi
 echo "== tests under Wine ($("$dir/wine-run" --version 2>/dev/null || wine --version))"
 # The first start creates the build folder's Wine prefix; later starts reuse it.
 "$dir/wine-run" "$dir/tests/tessaly_tests.exe" --gtest_list_tests >/dev/null
+# One wineserver serves the whole run, so tests started at once never race a server
+# that is still starting or about to exit after the last program ended.
+export WINEPREFIX="$PWD/$dir/wineprefix"
+[[ "$dir" = /* ]] && WINEPREFIX="$dir/wineprefix"
+wineserver -w  # the first start's server, which lingers a few seconds
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+# Wine's own background processes now live as long as the server: start them here, with
+# output to nowhere, so they never hold a test's output pipe open after the test ends.
+"$dir/wine-run" "$dir/tests/tessaly_tests.exe" --gtest_list_tests >/dev/null 2>&1 </dev/null
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
