@@ -35,6 +35,9 @@ function nodeCounts(output) {
   return { tests: count('tests'), pass: count('pass'), fail: count('fail'), skipped: count('skipped') + (count('todo') || 0) };
 }
 
+/** The ctest names of node --test files (tests/CMakeLists.txt registers one per file under these prefixes). */
+const NODE_TEST_FILE = /^(node|package|extension|editor|wine|static)\./;
+
 const lines = ['', '== summary'];
 let failed = false;
 for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
@@ -45,13 +48,13 @@ for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
   failed ||= failures.length > 0;
   lines.push(`ctest ${build}: ${by('run')} passed, ${failures.length} failed, ${cases.length - by('run') - failures.length} not run, of ${cases.length}`);
   for (const c of failures) lines.push(`  FAILED ${c.name}`);
-  const nodeFiles = cases.filter((c) => /^(node|package)\./.test(c.name));
+  const nodeFiles = cases.filter((c) => NODE_TEST_FILE.test(c.name));
   if (nodeFiles.length) {
-    lines.push(`  node test files (${build}):       tests  pass  fail  skip`);
+    lines.push(`  node test files (${build}):         tests  pass  fail  skip`);
     for (const c of nodeFiles) {
       const n = nodeCounts(c.output);
       const cell = (value) => (Number.isNaN(value) ? '?' : String(value)).padStart(6);
-      lines.push(`    ${c.name.padEnd(30)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
+      lines.push(`    ${c.name.padEnd(32)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
     }
   }
 }
