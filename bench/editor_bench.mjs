@@ -5,8 +5,11 @@
 //   - the last keystroke of a burst of 20 until the lenses show the burst's text,
 //     against one document/parse of the same text in the service;
 //   - the extension host's memory with the extension and its service running,
-//     against the same editor with the extension disabled.
-// Prints RESULT lines for bench/table.awk.
+//     against the same editor with no extension installed (editor.sh --without-extension:
+//     code-server has no switch that disables one extension).
+// The 1 MB file holds about 6,000 ZzFX calls: VS Code keeps a lens slot for each and the
+// extension resolves those on screen. Prints RESULT lines for bench/table.awk, progress
+// with times on stderr.
 //
 //   node bench/editor_bench.mjs [ROUNDS]     (default 3; medians are reported)
 
@@ -16,16 +19,20 @@ import { join } from 'node:path';
 
 import { timeParse } from '../tests/editor/expected.mjs';
 import {
-  Workbench, extensionHostPid, openBrowser, rssKiB, servicePids, startEditor, waitUntil, REPO,
+  Workbench, extensionActivated, extensionHostPid, openBrowser, rssKiB, servicePids, startEditor, waitUntil, REPO,
 } from '../tests/editor/workbench.mjs';
 
 const rounds = Number(process.argv[2] ?? 3);
 const PLAY = '▶ Play';
+const TYPESCRIPT = 'vscode.typescript-language-features';
 // 20 keystrokes that grow one identifier: only the burst's last text gives a lens
 // whose reason names all of it.
 const BURST = 'abcdefghijklmnopqrst';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const fixed = (value, digits = 1) => Number(value).toFixed(digits);
+const began = Date.now();
+/** Progress on stderr, with the seconds since the start: the RESULT lines stay alone on stdout. */
+const note = (text) => console.error(`editor_bench ${((Date.now() - began) / 1000).toFixed(1)} s: ${text}`);
 
 function result(name, unit, ours, baseline, target, vs) {
   const ratio = baseline ? fixed(ours / baseline, 2) : '-';
@@ -73,6 +80,7 @@ try {
       await wb.openFile(file, 60000);
       await wb.waitForLenses((t) => t.includes(PLAY), 120000, `${file}: a lens`);
       open[file].push(Date.now() - start);
+      note(`round ${round}: ${file}: first lens ${Date.now() - start} ms after Quick Open`);
 
       // A call whose third argument is an identifier: its lens names the identifier.
       await wb.goTo(1, 1);
@@ -86,6 +94,7 @@ try {
       const last = Date.now();
       await wb.waitForLenses((t) => t.some((x) => x.includes(`\`${name}\``)), 60000, 'the lens of the whole burst');
       typing[file].push(Date.now() - last);
+      note(`round ${round}: ${file}: the burst's lens ${Date.now() - last} ms after its last keystroke`);
       // Leave the file as it was, unsaved changes reverted.
       await wb.command('File: Revert File');
     }
@@ -100,28 +109,34 @@ try {
       'one document/parse of the same text in the service');
   }
 
-  // Memory: the extension host with the extension and its service, then without.
+  // Memory: the extension host and the service, with a fresh window on the same file at the same
+  // state (the file open, the built-in TypeScript features active, the lenses shown), then the
+  // same editor with no extension installed at that state.
+  await wb.open(editor.url);
+  await wb.command('View: Close All Editor Groups');
   await wb.openFile('src/sfx.js');
-  await wb.waitForLenses((t) => t.includes(PLAY), 60000, 'a lens');
+  await wb.waitForLenses((t) => t.includes(PLAY), 120000, 'a lens');
+  await waitUntil(() => extensionActivated(editor, TYPESCRIPT), 60000, 'the TypeScript features');
   const host = extensionHostPid(editor);
   const service = servicePids(editor);
-  const withExtension = rssKiB(host) + service.reduce((sum, pid) => sum + rssKiB(pid), 0);
-  console.log(`extension host ${rssKiB(host)} KiB + service ${service.map(rssKiB).join('+')} KiB`);
+  const hostKiB = rssKiB(host);
+  const serviceKiB = service.reduce((sum, pid) => sum + rssKiB(pid), 0);
+  note(`extension host ${hostKiB} KiB, service ${service.map(rssKiB).join(' + ')} KiB`);
   await browser.close();
   browser = undefined;
   await editor.stop();
 
-  editor = await startEditor(game, { extraArgs: ['--disable-extension', 'tessaly.tessaly-audio'] });
+  editor = await startEditor(game, { editorArgs: ['--without-extension'] });
   browser = await openBrowser();
   const plain = new Workbench(browser.page);
   await plain.open(editor.url);
   await plain.openFile('src/sfx.js');
+  await waitUntil(() => extensionActivated(editor, TYPESCRIPT), 60000, 'the TypeScript features');
   const bareHost = await waitUntil(() => extensionHostPid(editor), 60000, 'the extension host');
-  // The same moment as above: the file open, the language features of the editor started.
-  await waitUntil(() => rssKiB(bareHost) > 0, 10000, 'the extension host\'s memory');
   const without = rssKiB(bareHost);
-  result('editor.extension_host_memory', 'MiB', withExtension / 1024, without / 1024, 'report',
-    'the same editor with the extension disabled');
+  note(`extension host without the extension ${without} KiB`);
+  result('editor.extension_host_memory', 'MiB', (hostKiB + serviceKiB) / 1024, without / 1024, 'report',
+    'the same editor without the extension (host alone; ours: host + service)');
 } finally {
   await browser?.close();
   await editor?.stop();

@@ -7,7 +7,8 @@
 #     FOLDER        the folder to open (default examples/game)
 #     --port N      the port to listen on (default 8080)
 #     --background  leave the server running; prints its pid on the line before the address
-#     -- ARGS...    further code-server arguments (the benchmark: --disable-extension ID)
+#     --without-extension  the same editor with an empty extensions folder (the benchmark's baseline)
+#     -- ARGS...    further code-server arguments
 #
 #   TESSALY_VSIX        install this .vsix instead of building the project's own
 #   TESSALY_EDITOR_DIR  the editor's private state: extensions, settings, XDG folders
@@ -20,6 +21,7 @@ cd "$repo"
 folder="examples/game"
 port=8080
 background=0
+with_extension=1
 extra=()
 while (($#)); do
   case "$1" in
@@ -27,6 +29,7 @@ while (($#)); do
     --port) [[ $# -ge 2 && "$2" =~ ^[0-9]+$ ]] || { echo "editor: --port needs a number" >&2; exit 2; }
             port="$2"; shift 2 ;;
     --background) background=1; shift ;;
+    --without-extension) with_extension=0; shift ;;
     -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
     -*) echo "editor: unknown option $1" >&2; exit 2 ;;
     *) folder="$1"; shift ;;
@@ -44,7 +47,7 @@ state="$(cd "$state" && pwd)"
 # The .vsix: the one given, or the project's own, rebuilt when the extension, the
 # client or the service binary changed since the last one.
 vsix="${TESSALY_VSIX:-}"
-if [[ -z "$vsix" ]]; then
+if ((with_extension)) && [[ -z "$vsix" ]]; then
   stamp="$repo/build/editor/vsix-path"
   vsix="$(cat "$stamp" 2>/dev/null || true)"
   if [[ -z "$vsix" || ! -f "$vsix" || -n "$(find extension client src -newer "$vsix" -type f -not -path '*/node_modules/*' -print -quit 2>/dev/null)" ]]; then
@@ -59,7 +62,7 @@ if [[ -z "$vsix" ]]; then
     echo "$vsix" > "$stamp"
   fi
 fi
-vsix="$(cd "$(dirname "$vsix")" && pwd)/$(basename "$vsix")"
+((with_extension)) && vsix="$(cd "$(dirname "$vsix")" && pwd)/$(basename "$vsix")"
 
 # A private VS Code: its own extensions, user data and XDG folders, nothing from $HOME.
 export XDG_CONFIG_HOME="$state/xdg/config" XDG_DATA_HOME="$state/xdg/data" XDG_CACHE_HOME="$state/xdg/cache"
@@ -80,8 +83,11 @@ cat > "$state/data/User/settings.json" <<'JSON'
 JSON
 
 # Installing takes seconds; skipped when this very .vsix is already installed.
-sum="$(sha256sum "$vsix" | cut -d' ' -f1)"
-if [[ "$(cat "$state/installed-vsix" 2>/dev/null)" != "$sum" ]]; then
+extensions="$state/extensions"
+if ((!with_extension)); then
+  extensions="$state/extensions-none"
+  mkdir -p "$extensions"
+elif sum="$(sha256sum "$vsix" | cut -d' ' -f1)"; [[ "$(cat "$state/installed-vsix" 2>/dev/null)" != "$sum" ]]; then
   "$code_server" --extensions-dir "$state/extensions" --user-data-dir "$state/data" \
     --install-extension "$vsix" --force >&2
   echo "$sum" > "$state/installed-vsix"
@@ -91,7 +97,7 @@ log="$state/server-$port.log"
 setsid nice -n 5 "$code_server" --auth none --bind-addr "127.0.0.1:$port" \
   --disable-telemetry --disable-update-check --disable-workspace-trust \
   --disable-getting-started-override \
-  --extensions-dir "$state/extensions" --user-data-dir "$state/data" "${extra[@]}" "$folder" > "$log" 2>&1 &
+  --extensions-dir "$extensions" --user-data-dir "$state/data" "${extra[@]}" "$folder" > "$log" 2>&1 &
 pid=$!
 stop() { kill -- "-$pid" 2>/dev/null || true; }
 trap 'stop; exit 1' INT TERM

@@ -35,6 +35,9 @@ function nodeCounts(output) {
   return { tests: count('tests'), pass: count('pass'), fail: count('fail'), skipped: count('skipped') + (count('todo') || 0) };
 }
 
+/** The ctest names of node --test files (tests/CMakeLists.txt registers one per file under these prefixes). */
+const NODE_TEST_FILE = /^(node|package|extension|editor|wine|static)\./;
+
 const lines = ['', '== summary'];
 let failed = false;
 for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
@@ -52,13 +55,13 @@ for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
     const tail = firstNotOk >= 0 ? out.slice(firstNotOk, firstNotOk + 15) : out.slice(-15);
     lines.push(`  FAILED ${c.name}`, ...tail.map((line) => `    | ${line}`));
   }
-  const nodeFiles = cases.filter((c) => /^(node|package)\./.test(c.name));
+  const nodeFiles = cases.filter((c) => NODE_TEST_FILE.test(c.name));
   if (nodeFiles.length) {
-    lines.push(`  node test files (${build}):       tests  pass  fail  skip`);
+    lines.push(`  node test files (${build}):         tests  pass  fail  skip`);
     for (const c of nodeFiles) {
       const n = nodeCounts(c.output);
       const cell = (value) => (Number.isNaN(value) ? '?' : String(value)).padStart(6);
-      lines.push(`    ${c.name.padEnd(30)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
+      lines.push(`    ${c.name.padEnd(32)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
     }
   }
 }

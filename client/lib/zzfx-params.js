@@ -10,6 +10,7 @@
 // an error that names it.
 
 const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./source-text.js');
+const { tokenize } = require('./source-tokens.js');
 
 /** ZzFX's parameters in the order in which zzfx() reads them. */
 const ZZFX_PARAM_NAMES = Object.freeze([
@@ -33,53 +34,7 @@ class ZzfxRenderError extends Error {
   }
 }
 
-// --- tokens -----------------------------------------------------------------
-
-const NUMBER = /(?:0[xX][\da-fA-F_]+|0[oO][0-7_]+|0[bB][01_]+|(?:\d[\d_]*(?:\.[\d_]*)?|\.\d[\d_]*)(?:[eE][+-]?\d[\d_]*)?)n?/y;
-const IDENTIFIER = /[A-Za-z_$][\w$]*/y;
-
-/**
- * Splits source text into tokens { type, text, start, end }: "number",
- * "name", "string" (quotes and templates), "spread" (...) and "punct" (any
- * other single character). White space and comments are skipped.
- */
-function tokenize(source) {
-  const tokens = [];
-  let i = 0;
-  const push = (type, end) => {
-    tokens.push({ type, text: source.slice(i, end), start: i, end });
-    i = end;
-  };
-  const matchAt = (pattern) => {
-    pattern.lastIndex = i;
-    return pattern.exec(source)?.[0].length ?? 0;
-  };
-  while (i < source.length) {
-    const ch = source[i];
-    if (/\s/.test(ch)) {
-      i++;
-    } else if (source.startsWith('//', i)) {
-      const newline = source.indexOf('\n', i);
-      i = newline < 0 ? source.length : newline + 1;
-    } else if (source.startsWith('/*', i)) {
-      const close = source.indexOf('*/', i + 2);
-      i = close < 0 ? source.length : close + 2;
-    } else if (source.startsWith('...', i)) {
-      push('spread', i + 3);
-    } else if (/[\d.]/.test(ch) && matchAt(NUMBER) > 0) {
-      push('number', i + matchAt(NUMBER));
-    } else if (matchAt(IDENTIFIER) > 0) {
-      push('name', i + matchAt(IDENTIFIER));
-    } else if (ch === '"' || ch === "'" || ch === '`') {
-      let end = i + 1;
-      while (end < source.length && source[end] !== ch) end += source[end] === '\\' ? 2 : 1;
-      push('string', Math.min(source.length, end + 1));
-    } else {
-      push('punct', i + 1);
-    }
-  }
-  return tokens;
-}
+// --- lists ------------------------------------------------------------------
 
 /**
  * Splits tokens at the commas outside any bracket into elements, each
@@ -284,9 +239,7 @@ function readZzfxParams(finding, text) {
 }
 
 module.exports = {
-  IDENTIFIER,
   MAX_SOURCE,
-  NUMBER,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   literalValue,

@@ -12,7 +12,8 @@
 // MAX_SONG_SOURCE characters and MAX_SONG_NAMES declarations, checked as the
 // tokens are read, and arrays are read with an explicit stack, never by recursion.
 
-const { IDENTIFIER, NUMBER, ZzfxRenderError, literalValue } = require('./zzfx-params.js');
+const { ZzfxRenderError, literalValue } = require('./zzfx-params.js');
+const { tokenAt } = require('./source-tokens.js');
 const { lineStarts, squeeze, textOfRange } = require('./source-text.js');
 
 /** Characters of source read for one song, over all its declarations. */
@@ -24,42 +25,7 @@ const MAX_SONG_NAMES = 16;
 /** The four arguments of zzfxM(), in order; later ones are ignored as zzfxM ignores them. */
 const SONG_PARTS = Object.freeze(['instruments', 'patterns', 'sequence', 'BPM']);
 
-// --- tokens ---------------------------------------------------------------------
-
-/** The first token at or after `i`: { type, text, start, end }, or null at the end. */
-function tokenAt(source, i) {
-  const matchAt = (pattern, at) => {
-    pattern.lastIndex = at;
-    return pattern.exec(source)?.[0].length ?? 0;
-  };
-  while (i < source.length) {
-    const ch = source[i];
-    if (/\s/.test(ch)) {
-      i++;
-    } else if (source.startsWith('//', i)) {
-      const newline = source.indexOf('\n', i);
-      i = newline < 0 ? source.length : newline + 1;
-    } else if (source.startsWith('/*', i)) {
-      const close = source.indexOf('*/', i + 2);
-      i = close < 0 ? source.length : close + 2;
-    } else {
-      let type = 'punct';
-      let end = i + 1;
-      if (source.startsWith('...', i)) {
-        type = 'spread';
-        end = i + 3;
-      } else if (/[\d.]/.test(ch) && matchAt(NUMBER, i) > 0) {
-        type = 'number';
-        end = i + matchAt(NUMBER, i);
-      } else if (matchAt(IDENTIFIER, i) > 0) {
-        type = 'name';
-        end = i + matchAt(IDENTIFIER, i);
-      }
-      return { type, text: source.slice(i, end), start: i, end };
-    }
-  }
-  return null;
-}
+// --- cursors ------------------------------------------------------------------
 
 /**
  * A cursor over one source text (the argument list or a declaration's
@@ -83,14 +49,17 @@ function cursor(source, offset, budget) {
       }
       return token;
     },
-    /** The source of the expression that starts at `token`: up to the next comma or closing bracket outside brackets. */
+    /**
+     * The source of the expression that starts at `token`: up to the next comma, semicolon or
+     * closing bracket outside brackets (a declaration's initializer ends at its `;`).
+     */
     expressionAt(token) {
       let depth = 0;
       let end = token.end;
       for (let t = token; t && end - token.start < 200; t = tokenAt(source, t.end)) {
         if (t.type === 'punct' && '([{'.includes(t.text)) depth++;
         else if (t.type === 'punct' && ')]}'.includes(t.text) && depth-- === 0) break;
-        else if (t.type === 'punct' && t.text === ',' && depth === 0) break;
+        else if (t.type === 'punct' && (t.text === ',' || t.text === ';') && depth === 0) break;
         end = t.end;
       }
       return source.slice(token.start, end);

@@ -44,13 +44,19 @@ version=$(node -p 'require(process.argv[1]).version' "$here/package.json")
 mkdir -p "$outdir"
 out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
 # vsce would run "npm list" to collect dependencies: the staged manifest has none, and --no-dependencies says so.
+# The README's screenshot is a relative link to media/, which the package carries. vsce rewrites
+# relative links against the repository's public https URL and refuses to pack without one; the
+# project has none yet, and a made-up one would publish broken links. --no-rewrite-relative-links
+# keeps the link relative: the picture shows where the repository is browsed, and VS Code's
+# extension page, which loads only https and data: images, shows its alt text. Once a public URL
+# exists, the "repository" field in package.json replaces this flag and the page shows the picture.
 (cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies --target "$target" \
-  --allow-missing-repository --out "$out" >&2)
+  --allow-missing-repository --no-rewrite-relative-links --out "$out" >&2)
 
 # The package must hold the binary with its run bit, zzfxm.js and its licence
 # beside the bundle, and nothing from node_modules.
 python3 - "$out" "extension/bin/$binary_name" "$littlejs/plugins/zzfxm.js" <<'PY' >&2
-import sys, zipfile
+import posixpath, re, sys, zipfile
 path, binary, zzfxm = sys.argv[1], sys.argv[2], sys.argv[3]
 names = {info.filename: info for info in zipfile.ZipFile(path).infolist()}
 bad = [n for n in names if 'node_modules' in n.split('/')]
@@ -62,6 +68,15 @@ if info is None or not (info.external_attr >> 16) & 0o100:
 for name in ('extension/dist/zzfxm.js', 'extension/dist/zzfxm.js.LICENSE'):
     if name not in names:
         sys.exit(f"package-vsix: {path} does not hold {name}: songs could not be played")
+# Every image the README links to relatively travels with it.
+readme_name = next(n for n in names if n.lower() == 'extension/readme.md')  # vsce writes readme.md
+readme = zipfile.ZipFile(path).read(readme_name).decode('utf-8')
+for link in re.findall(r'!\[[^\]]*\]\(([^)\s]+)', readme):
+    if '://' in link:
+        continue
+    name = posixpath.normpath(posixpath.join('extension', link))
+    if name not in names:
+        sys.exit(f"package-vsix: {path} does not hold {name}, the README's image")
 if zipfile.ZipFile(path).read('extension/dist/zzfxm.js') != open(zzfxm, 'rb').read():
     sys.exit(f"package-vsix: {path} holds a zzfxm.js that is not littlejsengine's")
 PY

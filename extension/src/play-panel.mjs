@@ -26,13 +26,18 @@ export function playPage(nonce, cspSource) {
 <style nonce="${nonce}">
   body { font-family: var(--vscode-font-family); color: var(--vscode-foreground); padding: 1em; }
   #label { font-family: var(--vscode-editor-font-family); word-break: break-all; }
-  audio { width: 100%; margin: 1em 0; }
+  audio { width: 100%; margin: 1em 0 0.25em; }
+  /* The player's own clock counts whole seconds: a ZzFX sound, shorter than one, would read 0:00 / 0:00. */
+  audio::-webkit-media-controls-current-time-display,
+  audio::-webkit-media-controls-time-remaining-display { display: none; }
+  #play-time { display: block; font-variant-numeric: tabular-nums; margin-bottom: 1em; }
   output { display: block; color: var(--vscode-descriptionForeground); }
 </style>
 </head>
 <body data-plays="0">
 <div id="label">No sound yet: click "▶ Play" above a ZzFX call or ZzFXM song.</div>
 <audio id="player" controls></audio>
+<span id="play-time"></span>
 <output id="play-state"></output>
 <script nonce="${nonce}">
 (() => {
@@ -41,9 +46,19 @@ export function playPage(nonce, cspSource) {
   const state = document.getElementById('play-state');
   const label = document.getElementById('label');
   let url;
+  const clock = document.getElementById('play-time');
   const show = (text) => { state.textContent = text; };
+  // Hundredths of a second: most sounds last less than one.
+  const seconds = (t) => (t < 60 ? t.toFixed(2) + ' s' : Math.floor(t / 60) + ':' + (t % 60).toFixed(2).padStart(5, '0'));
+  const showTime = (at) => {
+    const length = player.duration;
+    clock.textContent = Number.isFinite(length) ? seconds(Math.min(at, length)) + ' / ' + seconds(length) : '';
+  };
+  player.addEventListener('durationchange', () => showTime(player.currentTime));
+  player.addEventListener('timeupdate', () => showTime(player.currentTime));
   player.addEventListener('playing', () => show('playing'));
-  player.addEventListener('ended', () => show('ended'));
+  // At its end the sound shows its whole length (the element may report its time back at 0).
+  player.addEventListener('ended', () => { showTime(player.duration); show('ended'); });
   player.addEventListener('error', () => show('error: ' + (player.error ? player.error.message || 'code ' + player.error.code : 'unknown')));
   window.addEventListener('message', (event) => {
     const message = event.data;
@@ -63,6 +78,7 @@ export function playPage(nonce, cspSource) {
     label.textContent = String(message.label || '');
     document.body.dataset.plays = String(Number(document.body.dataset.plays) + 1);
     show('loading');
+    clock.textContent = '';
     player.src = url;
     player.currentTime = 0;
     player.play().catch((error) => show('error: ' + (error && error.message ? error.message : error)));

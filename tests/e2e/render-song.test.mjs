@@ -110,6 +110,11 @@ const RENDERED = [
     song: [[[1, 0, 330, , .1]], [[[0, 0, 1], [0, .3, 8, 1, , 3, 1]], [[0, 0]]], [0, 1, 0], 200],
     outlasts: true, // the song runs past the rows of its first channels
   },
+  {
+    label: 'instruments that are another declared name',
+    text: 'const other = [[1, 0, 330, , .1]];\nconst ins = other;\nzzfxM(ins, [[[0, 0, 1, 5]]], [0]);',
+    song: [[[1, 0, 330, , .1]], [[[0, 0, 1, 5]]], [0]],
+  },
 ];
 
 const UNRENDERABLE = [
@@ -139,6 +144,10 @@ const UNRENDERABLE = [
     error: /^instruments\[0\]\[0\] is not a number$/,
   },
   { label: 'a song at 0 BPM', text: 'zzfxM([[1]], [[[0, 0, 1]]], [0], 0)', error: /^its sequence gives a song with no samples$/ },
+  // A declaration's initializer ends at its `;`: the message quotes only it.
+  { label: 'instruments that are another name, declared nowhere', text: 'const ins = other;\nconst pat = [[[0, 0, 1]]];\nzzfxM(ins, pat, [0])', error: /^`other` at instruments \(line 1\) is not declared with a value in this file$/ },
+  { label: 'instruments made by a call', text: 'const ins = make();\nconst pat = [[[0, 0, 1]]];\nzzfxM(ins, pat, [0])', error: /^`make\(\)` at instruments \(line 1\) is not a number literal, an array literal or a declared name$/ },
+  { label: 'a string holding a comma', text: "zzfxM([[1]], [[[0, 0, 1]]], [0], '1,2')", error: /^`'1,2'` at BPM \(line 1\) is not a number literal/ },
   { label: 'a member of a name', text: 'const a = [[1]];\nzzfxM(a.b, [[[0, 0, 1]]], [0])', error: /^`a\.b` at instruments \(line 2\) is not a number literal, an array literal or a declared name$/ },
 ];
 

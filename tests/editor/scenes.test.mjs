@@ -63,11 +63,16 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     if (scratch) rmSync(scratch, { recursive: true, force: true });
   });
 
-  /** Runs a scene; its screenshot is taken at the end, or where it failed. */
-  async function scene(name, body) {
+  /**
+   * Runs a scene; its screenshot is taken at the end, or where it failed. `arrange`, if
+   * given, sets the view up for the screenshot and returns what undoes that afterwards.
+   */
+  async function scene(name, body, arrange) {
     try {
       await body();
+      const undo = await arrange?.();
       await wb.screenshot(name);
+      await undo?.();
     } catch (error) {
       const shot = await wb.screenshot(`${name}-failed`).catch(() => 'none');
       error.message += `\nlast screenshot: ${shot}`;
@@ -116,6 +121,11 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
             && (songs ? got.play >= want.play : got.play === want.play);
         }, LENS_TIMEOUT, `${name}: ${want.play} "${PLAY}" lenses and the reasons ${JSON.stringify(want.reasons)}`);
       }
+    }, async () => {
+      // The screenshot shows the whole Audio view beside the sound effects and their lenses.
+      await wb.openFile('src/sfx.js');
+      await wb.waitForLenses((titles) => titles.includes(PLAY), LENS_TIMEOUT, 'a Play lens');
+      return wb.collapseSidebarPanesBut('Audio');
     });
   });
 
@@ -135,6 +145,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         const played = player.played;
         return {
           state: document.getElementById('play-state').textContent,
+          clock: document.getElementById('play-time').textContent,
           plays: Number(document.body.dataset.plays),
           playedTo: played.length ? played.end(played.length - 1) : 0,
           duration: player.duration,
@@ -147,6 +158,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       }, 30000, 'the sound to end');
       assert.ok(first.playedTo > 0.05, `the player's time advanced to ${first.playedTo} s`);
       assert.ok(Math.abs(first.playedTo - first.duration) < 0.05, `played to ${first.playedTo} s of ${first.duration} s`);
+      // The finished sound shows its length, to the hundredth: a ZzFX sound lasts less than a second.
+      const length = `${first.duration.toFixed(2)} s`;
+      assert.equal(first.clock, `${length} / ${length}`);
 
       // Playing again restarts the sound in the same panel.
       await lens.click();
@@ -157,7 +171,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
 
       const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
       assert.deepEqual(webviewErrors, [], 'no console error in the webview');
-    });
+    }, () => wb.collapseSidebarPanesBut('Audio')); // the extension's README shows this screenshot
   });
 
   test('3: hovering a ZzFX call shows its parameters by name and an SVG waveform', async () => {

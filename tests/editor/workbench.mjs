@@ -36,17 +36,17 @@ export function freePort() {
 
 /**
  * Starts scripts/editor.sh --background on FOLDER with a private state folder
- * (`extraArgs` go on to code-server).
+ * (`editorArgs` go to editor.sh, `extraArgs` on to code-server).
  * Returns { pid, url, port, stateDir, urlFor(folder), stop() }; stop() ends the
  * server's process group (editor.sh starts it as a group of its own).
  */
-export async function startEditor(folder, { vsix = process.env.TESSALY_VSIX, stateDir, extraArgs = [] } = {}) {
+export async function startEditor(folder, { vsix = process.env.TESSALY_VSIX, stateDir, editorArgs = [], extraArgs = [] } = {}) {
   const port = await freePort();
   const ownState = !stateDir;
   stateDir ??= mkdtempSync(join(tmpdir(), 'tessaly-editor-'));
   const env = { ...process.env, TESSALY_EDITOR_DIR: stateDir };
   if (vsix) env.TESSALY_VSIX = vsix;
-  const child = spawn('bash', [join(REPO, 'scripts/editor.sh'), folder, '--port', String(port), '--background', '--', ...extraArgs],
+  const child = spawn('bash', [join(REPO, 'scripts/editor.sh'), folder, '--port', String(port), '--background', ...editorArgs, '--', ...extraArgs],
     { cwd: REPO, env, stdio: ['ignore', 'pipe', 'pipe'] });
   let out = '';
   let err = '';
@@ -112,6 +112,20 @@ export function servicePids(editor) {
 export function extensionHostPid(editor) {
   const host = processGroup(editor.pid).find((p) => p.args.some((a) => a.includes('--type=extensionHost')));
   return host?.pid;
+}
+
+/** True once the editor's extension host has logged the activation of the extension `id`. */
+export function extensionActivated(editor, id) {
+  const logs = join(editor.stateDir, 'data/logs');
+  const files = [];
+  const walk = (dir, depth) => {
+    for (const entry of existsSync(dir) ? readdirSync(dir, { withFileTypes: true }) : []) {
+      if (entry.isDirectory() && depth < 3) walk(join(dir, entry.name), depth + 1);
+      else if (entry.name === 'remoteexthost.log') files.push(join(dir, entry.name));
+    }
+  };
+  walk(logs, 0);
+  return files.some((file) => readFileSync(file, 'utf8').includes(`_doActivateExtension ${id},`));
 }
 
 /** Resident memory of a process in KiB, or 0 when it is gone. */
@@ -231,6 +245,32 @@ export class Workbench {
   /** The Audio view's pane in the explorer. */
   audioPane() {
     return this.page.locator('.pane').filter({ has: this.page.locator('.pane-header .title', { hasText: /^Audio$/ }) });
+  }
+
+  /**
+   * Collapses every open pane of the side bar but the one titled `title`, which gets
+   * their room; returns a function that opens them again.
+   */
+  async collapseSidebarPanesBut(title) {
+    const open = this.page.locator('.part.sidebar .pane-header[aria-expanded="true"]')
+      .filter({ hasNot: this.page.locator('.title', { hasText: new RegExp(`^${title}$`) }) });
+    const collapsed = [];
+    for (let header = open.first(); await header.count(); header = open.first()) {
+      const label = await header.locator('.title').first().textContent();
+      await header.click();
+      collapsed.push(label);
+      await waitUntil(async () => await open.filter({ has: this.page.locator('.title', { hasText: label }) }).count() === 0,
+        10000, `the pane "${label}" to collapse`);
+    }
+    return async () => {
+      for (const label of collapsed) {
+        const header = this.page.locator('.part.sidebar .pane-header[aria-expanded="false"]')
+          .filter({ has: this.page.locator('.title', { hasText: label }) }).first();
+        await header.click();
+        await this.page.locator('.part.sidebar .pane-header[aria-expanded="true"]')
+          .filter({ has: this.page.locator('.title', { hasText: label }) }).first().waitFor({ timeout: 10000 });
+      }
+    };
   }
 
   /** Focuses the Audio view's tree. */
