@@ -29,10 +29,10 @@ struct AppState {
 
   std::optional<std::string> workspace_root;
   Db db;
-  /// Called with the document's URI before each analysis that parse_and_cache runs,
-  /// that is on each cache miss, and never for findings served from the cache. The
-  /// service leaves it empty; a test sets it to count analyses, which tells a hit from
-  /// a miss without a clock:
+  /// Called with the document's URI once each analysis that parse_and_cache runs has
+  /// ended, before its findings are stored: on each cache miss, and never for findings
+  /// served from the cache. The service leaves it empty; a test sets it to count
+  /// analyses, which tells a hit from a miss without a clock:
   ///   std::uint64_t analyses = 0;
   ///   state.on_analysis = [&](std::string_view) { ++analyses; };
   std::function<void(std::string_view uri)> on_analysis;
