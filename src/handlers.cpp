@@ -106,8 +106,8 @@ std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string
     }
   }
 
-  ++analyses_run;
   std::vector<Finding> findings = find_audio_findings(uri, text);
+  if (on_analysis) on_analysis(uri);
   if (!shares_cache) return findings;
   FileMeta meta;
   meta.content_hash = std::move(hash);

@@ -119,7 +119,7 @@ std::optional<FileSystemError> make_directories(const std::string& dir) {
 
 struct DirectoryListing::State {
   struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
+    void operator()(DIR* open_dir) const { closedir(open_dir); }
   };
   std::unique_ptr<DIR, DirCloser> dir;
   DirectoryIdentity identity;
