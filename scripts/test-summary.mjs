@@ -29,6 +29,11 @@ function junitCases(xml) {
   return cases;
 }
 
+/** The ctest names of the node --test files: the tests' own and the Wine, package, extension and editor ones. */
+const NODE_TEST_FILE = /^(node|package|wine|extension|static|editor)\./;
+/** What ctest leaves in place of an output longer than its limit. */
+const CTEST_CUT = 'This part of the test output was removed since it exceeds the threshold';
+
 /** node --test's own totals, from the TAP lines "# tests 12", "# pass 12"... */
 function nodeCounts(output) {
   const count = (word) => Number(new RegExp(`^# ${word} (\\d+)$`, 'm').exec(output)?.[1] ?? NaN);
@@ -45,13 +50,18 @@ for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
   failed ||= failures.length > 0;
   lines.push(`ctest ${build}: ${by('run')} passed, ${failures.length} failed, ${cases.length - by('run') - failures.length} not run, of ${cases.length}`);
   for (const c of failures) lines.push(`  FAILED ${c.name}`);
-  const nodeFiles = cases.filter((c) => /^(node|package)\./.test(c.name));
+  const nodeFiles = cases.filter((c) => NODE_TEST_FILE.test(c.name));
   if (nodeFiles.length) {
     lines.push(`  node test files (${build}):       tests  pass  fail  skip`);
+    const cut = [];
     for (const c of nodeFiles) {
       const n = nodeCounts(c.output);
       const cell = (value) => (Number.isNaN(value) ? '?' : String(value)).padStart(6);
       lines.push(`    ${c.name.padEnd(30)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
+      if (Object.values(n).some(Number.isNaN) && c.output.includes(CTEST_CUT)) cut.push(c.name);
+    }
+    if (cut.length) {
+      lines.push(`    ? ctest cut the output of ${cut.join(', ')} before its totals: run it with --test-output-size-passed 4000000`);
     }
   }
 }
