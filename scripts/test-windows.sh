@@ -24,6 +24,14 @@ if grep -viE "$allowed" <<<"$imports"; then
 fi
 
 echo "== tests under Wine ($("$dir/wine-run" --version 2>/dev/null || wine --version))"
-# The first start creates the build folder's Wine prefix; later starts reuse it.
+# One Wine server for the whole run. Wine ends its server with its last process, so
+# under ctest, one process per test, the server and the prefix's device services
+# start again and again: a test that starts while the last server is on its way out
+# waits seconds for it, and tests that bring the services up at the same moment can
+# hang. The server stays up until the end, and one process started alone (it also
+# creates the prefix on first use) brings the services up before tests run in parallel.
+export WINEPREFIX="$(cd "$dir" && pwd)/wineprefix"
+wineserver -p 2>/dev/null || true  # persistent; a server already up for this prefix serves too
+trap 'wineserver -k 2>/dev/null || true' EXIT
 "$dir/wine-run" "$dir/tests/tessaly_tests.exe" --gtest_list_tests >/dev/null
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
