@@ -13,9 +13,10 @@
 // CORPUS_DIR defaults to $TESSALY_CORPUS, else ~/.cache/tessaly-corpus. Each file
 // is timed ROUNDS times (default 3) alternating baseline and analysis, and the
 // fastest time of each counts, so that other load on the machine cancels out.
-#include <sys/wait.h>
+//
+// It builds for Windows too (MinGW-w64), where bench/run.sh's `windows` part runs it
+// under Wine: there the memory figure (3), which forks, is left out.
 #include <tree_sitter/api.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -32,7 +33,9 @@
 #include <vector>
 
 #include "bench_corpus.h"
+#if !defined(_WIN32)
 #include "bench_memory.h"
+#endif
 #include "bench_result.h"
 #include "model.h"
 #include "parse_internal.h"
@@ -161,19 +164,20 @@ int main(int argc, char** argv) {
                                 : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus";
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   if (!fs::is_directory(root)) {
-    std::fprintf(stderr, "parse_bench: no corpus at %s; run bench/corpus.sh first\n", root.c_str());
+    std::fprintf(stderr, "parse_bench: no corpus at %s; run bench/corpus.sh first\n", root.string().c_str());
     return 1;
   }
 
   // 3 first, in children of a process that has not loaded the corpus yet.
   const std::vector<fs::path> paths = corpus_paths(root);
-  fs::path largest;
-  std::uintmax_t largest_size = 0;
-  for (const fs::path& p : paths) {
-    const std::uintmax_t size = fs::file_size(p);
-    if (size > largest_size) largest_size = size, largest = p;
-  }
+#if !defined(_WIN32)
   {
+    fs::path largest;
+    std::uintmax_t largest_size = 0;
+    for (const fs::path& p : paths) {
+      const std::uintmax_t size = fs::file_size(p);
+      if (size > largest_size) largest_size = size, largest = p;
+    }
     const SourceFile file{"file://" + largest.string(), read_file(largest)};
     const long analysis = bench::peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
     const long parse_only = bench::peak_rise_kib([&] {
@@ -187,6 +191,9 @@ int main(int argc, char** argv) {
     bench::result("parse.memory_largest_file", "MiB", analysis / 1024.0, file.text.size() / 1048576.0,
                   analysis * 1024.0 / file.text.size(), "report", "file size (peak rise over its size)");
   }
+#else
+  std::printf("memory: not measured on Windows (the measurement forks)\n");
+#endif
 
   // 1. The corpus.
   std::vector<SourceFile> files;

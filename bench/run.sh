@@ -6,12 +6,14 @@
 #
 #   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
 #                               walk scan scan_synthetic handler typing astgrep bundle editor
-#                               (default: all)
+#                               (default: all of these), or windows (only when named: the
+#                               Windows build under Wine, see bench/README.md)
 #
 #   TESSALY_CORPUS        corpus folder (default ~/.cache/tessaly-corpus)
 #   TESSALY_BENCH_TOOLS   folder for ast-grep (default ~/.cache/tessaly-bench-tools)
 #   BUILD_DIR             build folder (default build-bench)
 #   BENCH_ROUNDS          rounds of the corpus benchmarks (default 2)
+#   WINDOWS_BUILD_DIR     Windows build folder for the windows part (default build-windows)
 # Logs and the table go to $BUILD_DIR/bench-logs/.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -74,13 +76,21 @@ run() {
     skipped+=("$name: $exe is not built (its source is not on this branch yet)")
     return 0
   fi
-  say "$name: $exe $*"
+  measure "$name" "$label" "$bin/$exe" "$@"
+}
+
+# measure NAME LABEL COMMAND [ARGS...]: runs a benchmark command, its output shown and
+# kept in $logs/NAME.log; with a label, each figure's name gets @LABEL.
+measure() {
+  local name="$1" label="$2" command="$3"
+  shift 3
+  say "$name: ${command#"$repo"/} $*"
   ran+=("$name")
   local start=$SECONDS
-  if "$bin/$exe" "$@" 2>&1 | tee "$logs/$name.log"; then
+  if "$command" "$@" 2>&1 | tee "$logs/$name.log"; then
     echo "($name took $((SECONDS - start)) s)"
   else
-    skipped+=("$name: $exe failed, see $logs/$name.log")
+    skipped+=("$name: ${command##*/} failed, see $logs/$name.log")
   fi
   if ! grep -q '^RESULT ' "$logs/$name.log" 2>/dev/null; then
     skipped+=("$name: no RESULT line in its output")
@@ -134,6 +144,33 @@ if [[ " ${selected[*]} " == *" editor "* ]]; then
     fi
   else
     skipped+=("editor: extension/ is not on this branch yet")
+  fi
+fi
+
+# The Windows service under Wine, only when named. parse_bench built with MinGW-w64 and
+# run under Wine: the analysis against tree-sitter, both compiled by the same compiler.
+# The Linux scan_bench driving the Windows service through Wine against find + b3sum
+# run natively: an indication only, since Wine is not Windows, so its figures carry no target.
+if [[ " ${selected[*]} " == *" windows "* ]]; then
+  # The Windows test build folder, given the benchmarks; only the two programs used here are built.
+  windows_build="$(realpath -m "${WINDOWS_BUILD_DIR:-build-windows}")"
+  say "windows: build (${windows_build#"$repo"/}, MinGW-w64)"
+  cmake -S . -B "$windows_build" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DTESSALY_BENCH=ON >/dev/null
+  cmake --build "$windows_build" -j "$(nproc)" --target tessaly-service parse_bench
+  wine_run="$windows_build/wine-run"
+  echo "wine: $("$wine_run" --version 2>/dev/null)"
+  # The corpus folder as Windows names it (the Linux root is a drive under Wine).
+  windows_corpus="$("$wine_run" winepath -w "$corpus" | tr -d '\r')"
+  measure windows_parse wine "$wine_run" "$windows_build/bench/parse_bench.exe" "$windows_corpus" "$rounds"
+  # The service as the Linux benchmark starts it: one executable file.
+  launcher="$windows_build/tessaly-service-wine"
+  printf '#!/bin/sh\n# The Windows service under Wine.\nexec %q %q "$@"\n' "$wine_run" \
+    "$windows_build/tessaly-service.exe" >"$launcher"
+  chmod +x "$launcher"
+  if [[ -x "$bin/scan_bench" ]]; then
+    TESSALY_CORPUS="$workspace" TESSALY_SERVICE_BIN="$launcher" measure windows_scan wine "$bin/scan_bench"
+    sed -i 's/^\(RESULT .*\) target=[^ ]*/\1 target=report/' "$logs/windows_scan.log"
   fi
 fi
 

@@ -29,6 +29,9 @@ function junitCases(xml) {
   return cases;
 }
 
+/** What ctest leaves in place of an output longer than its limit. */
+const CTEST_CUT = 'This part of the test output was removed since it exceeds the threshold';
+
 /** node --test's own totals, from the TAP lines "# tests 12", "# pass 12"... */
 function nodeCounts(output) {
   const count = (word) => Number(new RegExp(`^# ${word} (\\d+)$`, 'm').exec(output)?.[1] ?? NaN);
@@ -58,10 +61,15 @@ for (const file of files.filter((name) => /^ctest-.+\.xml$/.test(name))) {
   const nodeFiles = cases.filter((c) => NODE_TEST_FILE.test(c.name));
   if (nodeFiles.length) {
     lines.push(`  node test files (${build}):         tests  pass  fail  skip`);
+    const cut = [];
     for (const c of nodeFiles) {
       const n = nodeCounts(c.output);
       const cell = (value) => (Number.isNaN(value) ? '?' : String(value)).padStart(6);
       lines.push(`    ${c.name.padEnd(32)}${cell(n.tests)}${cell(n.pass)}${cell(n.fail)}${cell(n.skipped)}`);
+      if (Object.values(n).some(Number.isNaN) && c.output.includes(CTEST_CUT)) cut.push(c.name);
+    }
+    if (cut.length) {
+      lines.push(`    ? ctest cut the output of ${cut.join(', ')} before its totals: run it with --test-output-size-passed 4000000`);
     }
   }
 }

@@ -24,16 +24,18 @@ if grep -viE "$allowed" <<<"$imports"; then
 fi
 
 echo "== tests under Wine ($("$dir/wine-run" --version 2>/dev/null || wine --version))"
-# The first start creates the build folder's Wine prefix; later starts reuse it.
+# One Wine server for the whole run. Wine ends its server with its last process, so
+# under ctest, one process per test, the server and the prefix's device services
+# start again and again: a test that starts while the last server is on its way out
+# waits seconds for it, and tests that bring the services up at the same moment can
+# hang. The first start creates the prefix (a server cannot start without it); once
+# its server has gone, a persistent one takes over, and one process started alone,
+# with its output going nowhere, brings the services up: they live as long as the
+# server and must not hold a test's output pipe open.
+export WINEPREFIX="$(cd "$dir" && pwd)/wineprefix"
 "$dir/wine-run" "$dir/tests/tessaly_tests.exe" --gtest_list_tests >/dev/null
-# One wineserver serves the whole run, so tests started at once never race a server
-# that is still starting or about to exit after the last program ended.
-export WINEPREFIX="$PWD/$dir/wineprefix"
-[[ "$dir" = /* ]] && WINEPREFIX="$dir/wineprefix"
-wineserver -w  # the first start's server, which lingers a few seconds
-wineserver -p
+wineserver -w
+wineserver -p 2>/dev/null || true  # a server already up for this prefix serves too
 trap 'wineserver -k 2>/dev/null || true' EXIT
-# Wine's own background processes now live as long as the server: start them here, with
-# output to nowhere, so they never hold a test's output pipe open after the test ends.
 "$dir/wine-run" "$dir/tests/tessaly_tests.exe" --gtest_list_tests >/dev/null 2>&1 </dev/null
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"

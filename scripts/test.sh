@@ -32,13 +32,16 @@ stage() {
   fi
 }
 
+# Whole outputs in the XML, passed tests' too: the summary reads the node files' counts
+# at the end of their output, which ctest's default limit (1024 bytes for a passed test) cuts off.
+whole_outputs=(--test-output-size-passed 4000000 --test-output-size-failed 4000000)
+
 # ctest_stage NAME BUILD_DIR [ENV=VALUE...]: the build's ctest, its results kept as JUnit XML.
 ctest_stage() {
   local name="$1" dir="$2"
   shift 2
-  # Whole outputs in the XML, passed tests' too: the summary reads the node files' counts there.
   stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
-    --test-output-size-passed 4000000 --test-output-size-failed 4000000 --output-junit "$PWD/$out/ctest-$name.xml"
+    "${whole_outputs[@]}" --output-junit "$PWD/$out/ctest-$name.xml"
 }
 
 stage setup scripts/setup.sh
@@ -62,7 +65,7 @@ stage asan-build env BUILD_DIR=build-asan scripts/build.sh -DCMAKE_BUILD_TYPE=Re
 ctest_stage asan build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 
 echo "== Windows build (MinGW-w64) and its tests under Wine"
-stage windows env BUILD_DIR=build-windows scripts/test-windows.sh --output-junit "$PWD/$out/ctest-windows.xml"
+stage windows env BUILD_DIR=build-windows scripts/test-windows.sh "${whole_outputs[@]}" --output-junit "$PWD/$out/ctest-windows.xml"
 
 echo "== fuzz smoke runs"
 stage fuzz fuzz/run.sh "${FUZZ_SECONDS:-15}"

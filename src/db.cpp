@@ -11,6 +11,7 @@
 
 #include "diagnostic.h"
 #include "fsutil.h"
+#include "platform_files.h"
 
 namespace tessaly_service {
 
@@ -161,11 +162,14 @@ struct Opened {
   std::string error;
 };
 
+/// Opens the database at `name`, a path (see platform::database_name) or ":memory:".
 Opened open_connection(const std::string& name) {
-  const char* file_name = system_path(name);
-  if (file_name == nullptr) return {nullptr, std::string(kNulInPath)};
+  if (system_path(name) == nullptr) return {nullptr, std::string(kNulInPath)};
+  const std::optional<platform::DatabaseName> database =
+      name == ":memory:" ? platform::DatabaseName{name, nullptr} : platform::database_name(name);
+  if (!database) return {nullptr, "no file can have this name: " + name};
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file_name, &raw, kOpenFlags, nullptr);
+  const int rc = sqlite3_open_v2(database->file.c_str(), &raw, kOpenFlags, database->vfs);
   SqliteConnection connection(raw);  // closed on every path, also when opening failed
   if (rc != SQLITE_OK) {
     std::string error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);

@@ -35,6 +35,10 @@ std::optional<FileSystemError> create_directories(const std::string& dir);
 
 /// The whole file, or nullopt when it cannot be read (missing, a directory, no permission).
 std::optional<std::string> read_file(const std::string& path);
+/// A file's content with its modification time (as modification_time gives it), read
+/// through one open of the file: what a scan records for each file.
+using FileContent = platform::FileContent;
+std::optional<FileContent> read_file_with_time(const std::string& path);
 /// Modification time in whole seconds since the epoch, following symlinks; 0 when unknown or before 1970.
 std::int64_t modification_time(const std::string& path);
 

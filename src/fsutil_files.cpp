@@ -4,13 +4,21 @@
 
 #include "platform_files.h"
 
+#include <utility>
+
 namespace tessaly_service {
 
 const char* system_path(const std::string& path) {
   return path.find('\0') == std::string::npos ? path.c_str() : nullptr;
 }
 
-std::optional<std::string> read_file(const std::string& path) { return platform::read_regular_file(path); }
+std::optional<std::string> read_file(const std::string& path) {
+  std::optional<FileContent> file = platform::read_regular_file(path);
+  if (!file) return std::nullopt;
+  return std::move(file->bytes);
+}
+
+std::optional<FileContent> read_file_with_time(const std::string& path) { return platform::read_regular_file(path); }
 
 std::int64_t modification_time(const std::string& path) { return platform::modification_seconds(path); }
 

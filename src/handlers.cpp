@@ -57,13 +57,15 @@ ScanResult AppState::handle_scan(ScanParams params) {
   std::uint64_t taken = 0;
   for (Work& item : work) {
     if (taken++ >= limit) break;
-    std::optional<std::string> bytes = read_file(item.path);
-    if (!bytes) continue;
+    // The time comes from the same open as the bytes: a second open per file is what
+    // a scan on Windows would spend most of its time on.
+    std::optional<FileContent> file = read_file_with_time(item.path);
+    if (!file) continue;
     FileMeta meta;
-    meta.has_candidate = has_audio_candidate(*bytes);
-    meta.content_hash = content_hash(*bytes);
-    meta.mtime = modification_time(item.path);
-    meta.size = static_cast<std::int64_t>(bytes->size());
+    meta.has_candidate = has_audio_candidate(file->bytes);
+    meta.content_hash = content_hash(file->bytes);
+    meta.mtime = file->modification_seconds;
+    meta.size = static_cast<std::int64_t>(file->bytes.size());
     std::string hash = meta.content_hash;
     const bool flag = meta.has_candidate;
     db.write_file_meta(item.cache_key, std::move(meta));

@@ -18,9 +18,17 @@ struct FileSystemError {
   std::string message;
 };
 
-/// The whole content of a regular file, following links; nothing when the path names
-/// no regular file or it cannot be read. FIFOs and devices are never read, nor waited on.
-std::optional<std::string> read_regular_file(const std::string& path);
+/// A regular file's whole content and its last modification, both from one open of it.
+struct FileContent {
+  std::string bytes;
+  std::int64_t modification_seconds = 0;  // as modification_seconds() below gives it
+};
+
+/// The whole content of a regular file and its modification time, following links;
+/// nothing when the path names no regular file or it cannot be read. FIFOs and devices
+/// are never read, nor waited on. The time comes with the content because asking for it
+/// by path again costs a second open, which on Windows is the dearest part of a read.
+std::optional<FileContent> read_regular_file(const std::string& path);
 
 /// Last modification, following links, in whole seconds since 1970-01-01 UTC (the
 /// Windows file time is converted to that unit and epoch); 0 when unknown or earlier.
@@ -29,6 +37,22 @@ std::int64_t modification_seconds(const std::string& path);
 /// mkdir -p: creates the directory and whichever ancestors are missing, mode 0777
 /// before the umask on POSIX. A directory that exists already is no error.
 std::optional<FileSystemError> make_directories(const std::string& dir);
+
+/// How SQLite is to open the database file at `path`: the name to give it and the
+/// SQLite VFS that takes that name (nullptr: SQLite's default).
+struct DatabaseName {
+  std::string file;
+  const char* vfs = nullptr;
+};
+
+/// The database name of a path, so that SQLite opens the file that every other call
+/// here would name by it. On POSIX the path itself. On Windows its absolute long form
+/// (\\?\C:\w\tessaly-cache.sqlite, as UTF-8) for SQLite's "win32-longpath" VFS: SQLite
+/// on its own takes a path beyond 260 characters only in that form, and resolves a
+/// relative or slash-spelled path by rules of its own. A name that starts with "file:"
+/// is SQLite's URI form and is left to SQLite. Nothing for a path with a NUL byte, or
+/// one no Windows file can have.
+std::optional<DatabaseName> database_name(const std::string& path);
 
 enum class EntryType { Directory, Regular, Other };
 

@@ -10,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tessaly_service::platform {
@@ -37,9 +38,20 @@ std::string parent_of(const std::string& path) {
   return without_trailing_slashes(path.substr(0, slash));
 }
 
+/// The modification time in whole seconds since 1970; 0 for earlier times.
+std::int64_t unix_seconds(const struct stat& info) {
+  const std::int64_t seconds = info.st_mtim.tv_sec;
+  return seconds < 0 ? 0 : seconds;
+}
+
 }  // namespace
 
-std::optional<std::string> read_regular_file(const std::string& path) {
+std::optional<DatabaseName> database_name(const std::string& path) {
+  if (c_path(path) == nullptr) return std::nullopt;
+  return DatabaseName{path, nullptr};
+}
+
+std::optional<FileContent> read_regular_file(const std::string& path) {
   const char* name = c_path(path);
   if (name == nullptr) return std::nullopt;
   // O_NONBLOCK keeps a FIFO without writer from blocking the open; only regular files
@@ -75,7 +87,7 @@ std::optional<std::string> read_regular_file(const std::string& path) {
       used += static_cast<std::size_t>(got);
     }
     data.resize(used);
-    return data;
+    return FileContent{std::move(data), unix_seconds(info)};
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   } catch (const std::length_error&) {
@@ -88,8 +100,7 @@ std::int64_t modification_seconds(const std::string& path) {
   if (name == nullptr) return 0;
   struct stat info;
   if (stat(name, &info) != 0) return 0;
-  const std::int64_t seconds = info.st_mtim.tv_sec;
-  return seconds < 0 ? 0 : seconds;
+  return unix_seconds(info);
 }
 
 std::optional<FileSystemError> make_directories(const std::string& dir) {

@@ -5,6 +5,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform_paths.h"
@@ -64,13 +65,21 @@ std::optional<std::wstring> system_path(const std::string& path) {
 
 std::string error_text(DWORD error) { return system_error_text(static_cast<int>(error)); }
 
-/// Seconds since 1970 from a FILETIME (100 ns ticks since 1601); 0 for earlier times.
-std::int64_t unix_seconds(const FILETIME& time) {
-  constexpr std::uint64_t kTicksPerSecond = 10'000'000;
-  constexpr std::uint64_t kSecondsFrom1601To1970 = 11'644'473'600;
-  const std::uint64_t ticks = (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
-  const std::uint64_t seconds = ticks / kTicksPerSecond;
-  return seconds < kSecondsFrom1601To1970 ? 0 : static_cast<std::int64_t>(seconds - kSecondsFrom1601To1970);
+/// Seconds since 1970 from a file time (100 ns ticks since 1601); 0 for earlier times.
+std::int64_t unix_seconds(const LARGE_INTEGER& time) {
+  constexpr std::int64_t kTicksPerSecond = 10'000'000;
+  constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+  const std::int64_t seconds = time.QuadPart / kTicksPerSecond;
+  return seconds < kSecondsFrom1601To1970 ? 0 : seconds - kSecondsFrom1601To1970;
+}
+
+/// The attributes and times of an open file. Not GetFileInformationByHandle, which
+/// also asks for the volume's serial number: a query of the volume per file (under
+/// Wine a round trip to its mount manager process) that only directories need.
+std::optional<FILE_BASIC_INFO> basic_info(HANDLE file) {
+  FILE_BASIC_INFO info;
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &info, sizeof info)) return std::nullopt;
+  return info;
 }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -82,7 +91,22 @@ bool is_directory(const std::wstring& path) {
 
 }  // namespace
 
-std::optional<std::string> read_regular_file(const std::string& path) {
+std::optional<DatabaseName> database_name(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return std::nullopt;
+  if (path.starts_with("file:")) return DatabaseName{path, nullptr};
+  const std::optional<std::wstring> name = system_path(path);
+  if (!name) return std::nullopt;
+  // SQLite turns the name back into UTF-16 itself; a lone surrogate would not survive
+  // that trip, and another file would be opened.
+  const int size = static_cast<int>(name->size());
+  const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name->data(), size, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 0) return std::nullopt;
+  DatabaseName database{std::string(static_cast<std::size_t>(bytes), '\0'), "win32-longpath"};
+  WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, name->data(), size, database.file.data(), bytes, nullptr, nullptr);
+  return database;
+}
+
+std::optional<FileContent> read_regular_file(const std::string& path) {
   const std::optional<std::wstring> name = system_path(path);
   if (!name) return std::nullopt;
   FileHandle file(CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
@@ -90,16 +114,15 @@ std::optional<std::string> read_regular_file(const std::string& path) {
   if (!file.valid()) return std::nullopt;
   // Only files on disk are read: a pipe or a device could stall or flood the service.
   if (GetFileType(file.handle) != FILE_TYPE_DISK) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(file.handle, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-    return std::nullopt;
-  }
-  const std::uint64_t size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+  const std::optional<FILE_BASIC_INFO> info = basic_info(file.handle);
+  if (!info || (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(file.handle, &size) || size.QuadPart < 0) return std::nullopt;
   // One byte more than the reported size, so that an unchanged file is read by one
   // ReadFile and the end confirmed by a second that returns 0.
   try {
     std::string data;
-    data.resize(static_cast<std::size_t>(size) + 1);
+    data.resize(static_cast<std::size_t>(size.QuadPart) + 1);
     std::size_t used = 0;
     for (;;) {
       if (used == data.size()) data.resize(data.size() * 2);
@@ -110,7 +133,7 @@ std::optional<std::string> read_regular_file(const std::string& path) {
       used += got;
     }
     data.resize(used);
-    return data;
+    return FileContent{std::move(data), unix_seconds(info->LastWriteTime)};
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   } catch (const std::length_error&) {
@@ -121,12 +144,11 @@ std::optional<std::string> read_regular_file(const std::string& path) {
 std::int64_t modification_seconds(const std::string& path) {
   const std::optional<std::wstring> name = system_path(path);
   if (!name) return 0;
-  // No access is asked for, only the metadata; backup semantics let a directory open too.
-  FileHandle file(CreateFileW(name->c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  // Only the metadata is asked for; backup semantics let a directory open too.
+  FileHandle file(CreateFileW(name->c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!file.valid()) return 0;
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(file.handle, &info)) return 0;
-  return unix_seconds(info.ftLastWriteTime);
+  const std::optional<FILE_BASIC_INFO> info = basic_info(file.handle);
+  return info ? unix_seconds(info->LastWriteTime) : 0;
 }
 
 std::optional<FileSystemError> make_directories(const std::string& dir) {

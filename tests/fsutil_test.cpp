@@ -202,6 +202,26 @@ TEST(ModificationTime, WholeSecondsFollowingLinksZeroWhenUnknown) {
   EXPECT_EQ(modification_time(old), 1);
 }
 
+TEST(ReadFileWithTime, BringsTheBytesAndTheTimeOfTheFileItRead) {
+  TempTree tree;
+  const std::string file = tree.write("a.ts", "zzfx(1)");
+  set_mtime(file, 1700000000, 999999999);
+  tree.symlink(file, "link.ts");
+  const timespec link_time[2] = {{0, UTIME_OMIT}, {5, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, tree.path("link.ts").c_str(), link_time, AT_SYMLINK_NOFOLLOW), 0);
+  for (const std::string& path : {file, tree.path("link.ts")}) {
+    const std::optional<FileContent> read = read_file_with_time(path);
+    ASSERT_TRUE(read.has_value()) << path;
+    EXPECT_EQ(read->bytes, "zzfx(1)") << path;
+    EXPECT_EQ(read->modification_seconds, 1700000000) << path;  // the target's, as modification_time gives it
+  }
+  const std::string old = tree.write("old.ts", "x");
+  set_mtime(old, -1, 500000000);
+  EXPECT_EQ(read_file_with_time(old)->modification_seconds, 0);
+  EXPECT_FALSE(read_file_with_time(tree.path("missing.ts")).has_value());
+  EXPECT_FALSE(read_file_with_time(tree.path("")).has_value());  // the tree's directory
+}
+
 // --- the walk ----------------------------------------------------------------------
 
 /// Names of a directory in the order the system lists them.

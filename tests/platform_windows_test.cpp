@@ -1,5 +1,6 @@
 // The Windows file system layer on a real tree: the walk over non-BMP names, paths
-// beyond 260 characters, junctions and lone surrogates; file times; mkdir -p. Built
+// beyond 260 characters, junctions and lone surrogates; file times; mkdir -p; the
+// name under which SQLite opens the cache file. Built
 // only for Windows. Where Wine cannot make what a case needs, the case is skipped
 // with Wine's shortcoming printed; on Windows the same failure fails the case.
 #include <windows.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fsutil.h"
+#include "platform_files.h"
 #include "platform_paths.h"
 
 namespace tessaly_service {
@@ -221,6 +223,45 @@ TEST(WindowsFiles, ModificationTimesAreUnixSeconds) {
   CloseHandle(file);
   EXPECT_EQ(modification_time(tree.root() + "\\t.ts"), 1609459200);
   EXPECT_EQ(modification_time(tree.root() + "\\missing.ts"), 0);
+  // A read brings the same time with the bytes, from the same open.
+  const std::optional<FileContent> read = read_file_with_time(tree.root() + "\\t.ts");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->bytes, "x");
+  EXPECT_EQ(read->modification_seconds, 1609459200);
+}
+
+TEST(WindowsFiles, SqliteGetsTheAbsoluteLongFormOfTheCachePathForItsLongPathVfs) {
+  WinTree tree;
+  const std::string native = tree.root();  // C:\Users\...\tessaly-win-...
+  std::string slashed = "/" + native;      // how file:///C:/... decodes
+  std::replace(slashed.begin(), slashed.end(), '\\', '/');
+  std::string deep = native;
+  for (int i = 0; i < 10; ++i) deep += "\\" + std::string(30, static_cast<char>('a' + i));
+  struct Case {
+    std::string path;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {native + "\\tessaly-cache.sqlite", "\\\\?\\" + native + "\\tessaly-cache.sqlite"},
+      {slashed + "/tessaly-cache.sqlite", "\\\\?\\" + native + "\\tessaly-cache.sqlite"},
+      {native + "/sub/../tessaly-cache.sqlite", "\\\\?\\" + native + "\\tessaly-cache.sqlite"},
+      {deep + "\\tessaly-cache.sqlite", "\\\\?\\" + deep + "\\tessaly-cache.sqlite"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<platform::DatabaseName> name = platform::database_name(c.path);
+    ASSERT_TRUE(name.has_value()) << c.path;
+    EXPECT_EQ(name->file, c.file) << c.path;
+    EXPECT_STREQ(name->vfs, "win32-longpath") << c.path;
+  }
+  // SQLite's URI form is SQLite's to read.
+  const std::optional<platform::DatabaseName> uri = platform::database_name("file:cache.sqlite?mode=rwc");
+  ASSERT_TRUE(uri.has_value());
+  EXPECT_EQ(uri->file, "file:cache.sqlite?mode=rwc");
+  EXPECT_EQ(uri->vfs, nullptr);
+  // No name for a path cut by a NUL, nor for a lone surrogate, which SQLite's own
+  // conversion back to UTF-16 would turn into another name.
+  EXPECT_FALSE(platform::database_name(std::string("C:/a\0b", 6)).has_value());
+  EXPECT_FALSE(platform::database_name(native + "\\bad\xED\xA0\xB4.sqlite").has_value());
 }
 
 TEST(WindowsFiles, CreateDirectoriesMakesEveryMissingAncestorAlsoBeyond260Characters) {

@@ -11,7 +11,7 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { startService } from '../../client/index.mjs';
-import { CACHE_FILE, SERVICE_BIN, scratch, tamperParams } from '../e2e/helpers.mjs';
+import { CACHE_FILE, SERVICE_BIN, rows, scratch, tamperParams } from '../e2e/helpers.mjs';
 
 const LINUX_BIN = process.env.TESSALY_LINUX_SERVICE_BIN ?? 'build/tessaly-service';
 const SOUND = 'zzfx(...[1,,220])';
@@ -60,6 +60,30 @@ describe('cache files shared between Linux and Windows', () => {
         const { matches } = await service.scan({});
         assert.deepEqual(matches.map((m) => [m.uri, m.hasCandidate]), [[uri, true]]);
       });
+    });
+  }
+});
+
+describe('the cache file lies in the storage folder however its path is spelled', () => {
+  // Wine shows the Linux root as drive Z:, so /tmp/x is Z:\tmp\x to the service.
+  const spellings = [
+    ['a drive letter after a slash, as file:///Z:/... decodes', (dir) => dir, (dir) => `/Z:${dir}`],
+    ['a drive letter and backslashes', (dir) => dir, (dir) => `Z:${dir.replaceAll('/', '\\')}`],
+    ['a path beyond 260 characters', (dir) => join(dir, 'a'.repeat(100), 'b'.repeat(100), 'c'.repeat(100)), (dir) => dir],
+    ['the same beyond 260 characters, after a slash', (dir) => join(dir, 'd'.repeat(150), 'e'.repeat(150)), (dir) => `/Z:${dir}`],
+  ];
+  for (const [name, folder, spelled] of spellings) {
+    test(name, async (t) => {
+      const storage = folder(join(scratch(t, 'tessaly-wine-'), 'cache'));
+      const service = startService({ binary: SERVICE_BIN });
+      t.after(() => service.kill());
+      const init = await service.initialize({ workspaceRoot: '/nowhere', storageUri: spelled(storage) });
+      assert.equal(init.degraded, undefined, 'the on-disk cache opened');
+      await service.parse({ uri: 'file:///w/sound.js', text: SOUND });
+      await service.shutdown();
+      // The rows are in the file that the Linux path names, not in one SQLite found elsewhere.
+      assert.deepEqual(rows(join(storage, CACHE_FILE), 'SELECT path, has_findings FROM files'),
+        [{ path: '/w/sound.js', has_findings: 1 }]);
     });
   }
 });
