@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "framing.h"
 #include "handlers.h"
 #include "json.h"
@@ -23,10 +23,10 @@
 namespace tessaly_service {
 namespace {
 
-using testing_db::RawDb;
-using testing_db::TempDir;
+using tessaly_test::RawDb;
+using tessaly_test::TempDir;
 
-std::string frame(std::string_view body) { return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body); }
+using tessaly_test::frame;
 
 std::string message(std::optional<int> id, std::string_view method, json::Value params) {
   json::Value m{json::Object{}};
@@ -74,7 +74,7 @@ std::string input_for(const std::string& storage, const std::vector<std::string>
 /// Every row of the cache file, in a fixed order.
 std::vector<std::vector<std::string>> cache_rows(const TempDir& storage) {
   std::vector<std::vector<std::string>> rows;
-  RawDb db(storage.db_file());
+  RawDb db(cache_file(storage));
   for (const char* query : {"SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path",
                             "SELECT file_path, id, json FROM findings ORDER BY file_path, id",
                             "SELECT file_path, line, hash FROM line_hashes ORDER BY file_path, line"}) {
@@ -88,7 +88,7 @@ std::vector<std::vector<std::string>> cache_rows(const TempDir& storage) {
 /// arriving alone.
 Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
   TempDir storage;
-  const std::string input = input_for(storage.path(), messages);
+  const std::string input = input_for(storage.root(), messages);
   Outcome outcome;
   {
     OutputWriter out(outcome.written);
@@ -110,7 +110,7 @@ Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
 /// The real binary, every message written in one go.
 Outcome run_binary(const std::vector<std::string>& messages) {
   TempDir storage;
-  tessaly_test::ServiceRun service = tessaly_test::run_service(input_for(storage.path(), messages));
+  tessaly_test::ServiceRun service = tessaly_test::run_service(input_for(storage.root(), messages));
   Outcome outcome;
   outcome.written = std::move(service.out);
   outcome.exit = LoopExit{service.exit_status, std::move(service.err)};

@@ -10,15 +10,17 @@
 #include <random>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "child_process.h"
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "fsutil.h"
 #include "handlers.h"
 #include "hash.h"
-#include "temp_tree.h"
+#include "temp_dir.h"
 
 using namespace tessaly_service;
-using namespace tessaly_service::testing_db;
+using namespace tessaly_test;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
@@ -75,13 +77,13 @@ TEST(DbBatch, RowsAreThoseOfOneWritePerFile) {
   TempDir one_by_one;
   TempDir grouped;
   {
-    Db db = Db::open(one_by_one.path());
+    Db db = Db::open(one_by_one.root());
     store_scan(db, writes);
   }
   bool fresh_inside_batch = false;
   CaptureStderr();
   {
-    Db db = Db::open(grouped.path());
+    Db db = Db::open(grouped.root());
     Db::FileMetaBatch batch(db, small_groups(8));
     store_scan(db, writes);
     // Held rows are stored before a read, so the read sees them.
@@ -89,17 +91,17 @@ TEST(DbBatch, RowsAreThoseOfOneWritePerFile) {
   }
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_FALSE(fresh_inside_batch);
-  const Rows expected = RawDb(one_by_one.db_file()).rows(kAllFiles);
+  const Rows expected = RawDb(cache_file(one_by_one)).rows(kAllFiles);
   ASSERT_EQ(expected.size(), 57u);
-  EXPECT_EQ(RawDb(grouped.db_file()).rows(kAllFiles), expected);
-  EXPECT_EQ(RawDb(grouped.db_file()).rows("SELECT file_path, id, json FROM findings ORDER BY rowid"),
-            RawDb(one_by_one.db_file()).rows("SELECT file_path, id, json FROM findings ORDER BY rowid"));
+  EXPECT_EQ(RawDb(cache_file(grouped)).rows(kAllFiles), expected);
+  EXPECT_EQ(RawDb(cache_file(grouped)).rows("SELECT file_path, id, json FROM findings ORDER BY rowid"),
+            RawDb(cache_file(one_by_one)).rows("SELECT file_path, id, json FROM findings ORDER BY rowid"));
 }
 
 TEST(DbBatch, FullGroupsAreCommittedWhileTheBatchGoesOn) {
   TempDir dir;
-  Db db = Db::open(dir.path());
-  RawDb other(dir.db_file());
+  Db db = Db::open(dir.root());
+  RawDb other(cache_file(dir));
   {
     Db::FileMetaBatch batch(db, small_groups(5));
     for (int k = 0; k < 12; ++k) db.write_file_meta("/w/" + std::to_string(k), meta(hash_of('a')));
@@ -130,15 +132,15 @@ TEST(DbBatch, RefusedRowFailsAloneWithItsErrorLine) {
   };
   for (const Case& c : cases) {
     TempDir dir;
-    { Db setup = Db::open(dir.path()); }
-    RawDb raw(dir.db_file());
+    { Db setup = Db::open(dir.root()); }
+    RawDb raw(cache_file(dir));
     ASSERT_EQ(raw.exec("CREATE TABLE attempts (path TEXT);"
                        "CREATE TRIGGER refuse BEFORE INSERT ON files WHEN NEW.path = '/w/bad.js' BEGIN "
                        "INSERT INTO attempts VALUES (NEW.path); SELECT RAISE(" +
                        std::string(c.raise) + ", 'refused'); END;"),
               "");
     Rows expected;
-    Db db = Db::open(dir.path());
+    Db db = Db::open(dir.root());
     CaptureStderr();
     {
       Db::FileMetaBatch batch(db, small_groups(8));
@@ -156,8 +158,8 @@ TEST(DbBatch, RefusedRowFailsAloneWithItsErrorLine) {
 
 TEST(DbBatch, WithoutItsTableEveryRowReportsAsAlone) {
   TempDir dir;
-  Db db = Db::open(dir.path());
-  RawDb(dir.db_file()).exec("DROP TABLE files;");
+  Db db = Db::open(dir.root());
+  RawDb(cache_file(dir)).exec("DROP TABLE files;");
   CaptureStderr();
   {
     Db::FileMetaBatch batch(db, small_groups(2));
@@ -170,21 +172,21 @@ TEST(DbBatch, WithoutItsTableEveryRowReportsAsAlone) {
 // Takes five seconds: the commit gives up only after the busy timeout.
 TEST(DbBatch, FailedCommitIsReportedAndTheScanGoesOn) {
   TempDir dir;
-  { Db setup = Db::open(dir.path()); }
+  { Db setup = Db::open(dir.root()); }
   Signal reading;
   Signal stop_reading;
   const pid_t reader = ::fork();
   ASSERT_NE(reader, -1);
   if (reader == 0) {
     // A read transaction keeps a shared lock, which a commit must wait for.
-    RawDb raw(dir.db_file());
+    RawDb raw(cache_file(dir));
     const bool ok = raw.exec("BEGIN; SELECT count(*) FROM files;").empty();
     reading.send();
     stop_reading.wait();
     ::_exit(ok && raw.exec("COMMIT").empty() ? 0 : 1);
   }
   ASSERT_TRUE(reading.wait());
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   CaptureStderr();
   {
     Db::FileMetaBatch batch(db, small_groups(3));
@@ -196,7 +198,7 @@ TEST(DbBatch, FailedCommitIsReportedAndTheScanGoesOn) {
   int status = 0;
   ::waitpid(reader, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(RawDb(dir.db_file()).rows("SELECT path FROM files ORDER BY path"),
+  EXPECT_EQ(RawDb(cache_file(dir)).rows("SELECT path FROM files ORDER BY path"),
             (Rows{{"/w/kept0"}, {"/w/kept1"}, {"/w/kept2"}, {"/w/kept3"}}));
 }
 
@@ -208,10 +210,10 @@ TEST(DbBatch, NoGroupIsStoredSoonerThanTheUnlockedGapAfterThePrevious) {
   // A gap far longer than writing the rows takes: after the first group, full groups
   // wait in memory. (Before any group the previous one counts as stored at boot.)
   TempDir dir;
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   FileMetaGrouping grouping = small_groups(10);
   grouping.unlocked = std::chrono::seconds(20);
-  RawDb raw(dir.db_file());
+  RawDb raw(cache_file(dir));
   {
     Db::FileMetaBatch batch(db, grouping);
     for (int k = 0; k < 100; ++k) db.write_file_meta("/w/" + std::to_string(k), meta(hash_of('a')));
@@ -222,7 +224,7 @@ TEST(DbBatch, NoGroupIsStoredSoonerThanTheUnlockedGapAfterThePrevious) {
 
 TEST(DbBatch, AnotherProcessWritesWhileALongBatchIsOpen) {
   TempDir dir;
-  { Db setup = Db::open(dir.path()); }
+  { Db setup = Db::open(dir.root()); }
   Signal go;
   const pid_t other = ::fork();
   ASSERT_NE(other, -1);
@@ -230,7 +232,7 @@ TEST(DbBatch, AnotherProcessWritesWhileALongBatchIsOpen) {
     // A busy timeout far below the service's: each write gets in only if the batch
     // leaves the file unlocked between its groups, not just at its end.
     go.wait();
-    RawDb raw(dir.db_file());
+    RawDb raw(cache_file(dir));
     sqlite3_busy_timeout(raw.get(), 1000);
     int failures = 0;
     for (int k = 0; k < 5; ++k) {
@@ -239,7 +241,7 @@ TEST(DbBatch, AnotherProcessWritesWhileALongBatchIsOpen) {
     }
     ::_exit(failures);
   }
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   int written = 0;
   int status = 0;
   bool other_done = false;
@@ -258,13 +260,13 @@ TEST(DbBatch, AnotherProcessWritesWhileALongBatchIsOpen) {
   EXPECT_EQ(GetCapturedStderr(), "");
   ASSERT_TRUE(other_done) << "the other writer did not finish";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writes of the other process failed";
-  RawDb raw(dir.db_file());
+  RawDb raw(cache_file(dir));
   EXPECT_EQ(raw.rows("SELECT count(*) FROM files WHERE path LIKE '/w/%'"), Rows{{std::to_string(written)}});
   EXPECT_EQ(raw.rows("SELECT count(*) FROM files WHERE path LIKE '/other/%'"), Rows{{"5"}});
 }
 
 TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
-  tessaly_service::testing::TempTree tree;
+  tessaly_test::TempDir tree;
   constexpr int kFiles = 2500;
   // Two versions of every file, told apart by hash, size and candidate flag. The scan
   // reads them through a directory link that each round points at the other version.

@@ -11,12 +11,14 @@
 #include <random>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "child_process.h"
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "hash.h"
 
 using namespace tessaly_service;
-using namespace tessaly_service::testing_db;
+using namespace tessaly_test;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -91,7 +93,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
   const Version b = make_version('b', 30, 700);
   const Version other = make_version('o', 5, 50);
   {
-    Db db = Db::open(dir.path());
+    Db db = Db::open(dir.root());
     ASSERT_FALSE(db.in_memory());
     store(db, kPath, a);
     store(db, kOtherPath, other);
@@ -110,7 +112,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
     if (child == 0) {
       // Each operation alternates between the versions, starting with the one not stored.
       const Version* versions[] = {&a, &b};
-      Db db = Db::open(dir.path());
+      Db db = Db::open(dir.root());
       ready.send();
       for (int round = 1;; ++round) {
         db.write_through(kPath, versions[(findings + round) % 2]->meta, versions[(findings + round) % 2]->findings);
@@ -121,7 +123,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
     std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
     ASSERT_TRUE(tessaly_test::kill_and_reap(child));
 
-    RawDb raw(dir.db_file());  // rolls a hot journal back, as any later open would
+    RawDb raw(cache_file(dir));  // rolls a hot journal back, as any later open would
     ASSERT_EQ(raw.rows("PRAGMA integrity_check"), Rows{{"ok"}}) << "after kill " << kill;
     const int now_findings = stored_findings_version(raw, kPath, {&a, &b});
     const int now_lines = stored_line_hash_version(raw, kPath, {&a, &b});
@@ -135,7 +137,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
     lines = now_lines;
   }
   // The service's own reads agree with the file after the last kill.
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   CaptureStderr();
   const bool fresh_a = has_fresh_findings(db, kPath, a.meta.content_hash);
   const bool fresh_b = has_fresh_findings(db, kPath, b.meta.content_hash);
@@ -152,7 +154,7 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
 
 TEST(DbReliability, WritesWaitForAnotherProcessesLock) {
   TempDir dir;
-  { Db setup = Db::open(dir.path()); }
+  { Db setup = Db::open(dir.root()); }
   const Version v = make_version('v', 10, 20);
   struct Case {
     const char* label;
@@ -176,7 +178,7 @@ TEST(DbReliability, WritesWaitForAnotherProcessesLock) {
     ASSERT_NE(child, -1);
     if (child == 0) {
       // Take the write lock, say so, hold it, then commit.
-      RawDb raw(dir.db_file());
+      RawDb raw(cache_file(dir));
       bool ok = raw.exec("BEGIN IMMEDIATE; INSERT INTO files VALUES ('" + marker + "', 0, 0, '', 0, 0);").empty();
       locked.send();
       std::this_thread::sleep_for(std::chrono::milliseconds(c.hold_ms));
@@ -184,20 +186,20 @@ TEST(DbReliability, WritesWaitForAnotherProcessesLock) {
       ::_exit(ok ? 0 : 1);
     }
     ASSERT_TRUE(locked.wait());
-    Db db = Db::open(dir.path());
+    Db db = Db::open(dir.root());
     CaptureStderr();
     c.write(db, v);  // starts while the lock is held: succeeds only by waiting for it
     EXPECT_EQ(GetCapturedStderr(), "") << c.label;
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.label << ": the lock holder failed";
-    RawDb raw(dir.db_file());
+    RawDb raw(cache_file(dir));
     EXPECT_EQ(raw.rows("SELECT count(*) FROM files WHERE path = '" + marker + "'"), Rows{{"1"}}) << c.label;
     EXPECT_EQ(raw.rows("SELECT path, has_findings FROM files WHERE path NOT LIKE '/held/%' ORDER BY path"),
               c.expected)
         << c.label;
   }
-  RawDb raw(dir.db_file());
+  RawDb raw(cache_file(dir));
   EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes"), Rows{{"20"}});
 }
 
@@ -244,7 +246,7 @@ TEST(DbReliability, FreshFindingsNeverPairOneTextsFreshnessWithAnothersFindings)
   Interloper watch;
   interloper = &watch;
   ASSERT_EQ(sqlite3_auto_extension(watch_entry), SQLITE_OK);
-  Db service = Db::open(dir.path());
+  Db service = Db::open(dir.root());
   sqlite3_cancel_auto_extension(watch_entry);
   ASSERT_NE(watch.watched, nullptr);
   ASSERT_FALSE(service.in_memory());
@@ -255,7 +257,7 @@ TEST(DbReliability, FreshFindingsNeverPairOneTextsFreshnessWithAnothersFindings)
 
   // The other connection stores text b's analysis; it does not wait for a lock, so a
   // read transaction of the service's shows as "database is locked" at once.
-  RawDb other(dir.db_file());
+  RawDb other(cache_file(dir));
   sqlite3_busy_timeout(other.get(), 0);
   std::string write_error;
   watch.write = [&] {

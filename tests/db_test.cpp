@@ -6,12 +6,14 @@
 #include <climits>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "db_internal.h"
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "hash.h"
 
 using namespace tessaly_service;
-using namespace tessaly_service::testing_db;
+using namespace tessaly_test;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -66,30 +68,30 @@ TEST(DbOpen, WithoutStorageDirectoryIsInMemoryAndSilent) {
 
 TEST(DbOpen, CreatesMissingParentsWithMode0777) {
   TempDir dir;
-  const std::string storage = dir.file("a/b/c");
+  const std::string storage = dir.path("a/b/c");
   ScopedUmask no_mask(0);
   CaptureStderr();
   Db db = Db::open(storage + "/");
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_FALSE(db.in_memory());
   EXPECT_TRUE(std::filesystem::is_regular_file(storage + "/tessaly-cache.sqlite"));
-  for (const std::string& created : {dir.file("a"), dir.file("a/b"), storage}) {
+  for (const std::string& created : {dir.path("a"), dir.path("a/b"), storage}) {
     EXPECT_EQ(mode_of(created), 0777u) << created;
   }
 }
 
 TEST(DbOpen, UnusableStorageDirectoryFallsBackWithOneLine) {
   TempDir dir;
-  write_file(dir.file("plain"), "not a directory\n");
+  write_bytes(dir.path("plain"), "not a directory\n");
   struct Case {
     const char* label;
     std::string storage;
     std::string line;
   };
   const Case cases[] = {
-      {"storage path is a regular file", dir.file("plain"), kOpenLine + "File exists\n"},
-      {"storage path under a regular file", dir.file("plain/cache/x"), kOpenLine + "Not a directory\n"},
-      {"NUL byte in the path", dir.path() + std::string("/a\0b", 4), kOpenLine + "path contains a NUL byte\n"},
+      {"storage path is a regular file", dir.path("plain"), kOpenLine + "File exists\n"},
+      {"storage path under a regular file", dir.path("plain/cache/x"), kOpenLine + "Not a directory\n"},
+      {"NUL byte in the path", dir.root() + std::string("/a\0b", 4), kOpenLine + "path contains a NUL byte\n"},
   };
   for (const Case& c : cases) {
     CaptureStderr();
@@ -97,49 +99,49 @@ TEST(DbOpen, UnusableStorageDirectoryFallsBackWithOneLine) {
     EXPECT_EQ(GetCapturedStderr(), c.line) << c.label;
     EXPECT_TRUE(db.in_memory()) << c.label;
   }
-  EXPECT_EQ(read_file(dir.file("plain")), "not a directory\n");
+  EXPECT_EQ(file_bytes(dir.path("plain")), "not a directory\n");
 }
 
 TEST(DbOpen, FileThatIsNotADatabaseIsLeftUntouched) {
   TempDir dir;
   std::string junk;
   for (int k = 0; k < 300; ++k) junk += "this is not an SQLite database, line " + std::to_string(k) + "\n";
-  write_file(dir.db_file(), junk);
+  write_bytes(cache_file(dir), junk);
   CaptureStderr();
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   EXPECT_EQ(GetCapturedStderr(), kSchemaLine + "file is not a database\n");
   EXPECT_TRUE(db.in_memory());
   // The fallback works, and the file is neither repaired nor touched.
   db.write_through(kPath, meta(hash_of('a')), sample_findings("f", 2));
   EXPECT_TRUE(has_fresh_findings(db, kPath, hash_of('a')));
-  EXPECT_EQ(read_file(dir.db_file()), junk);
-  EXPECT_FALSE(std::filesystem::exists(dir.db_file() + "-journal"));
+  EXPECT_EQ(file_bytes(cache_file(dir)), junk);
+  EXPECT_FALSE(std::filesystem::exists(cache_file(dir) + "-journal"));
 }
 
 TEST(DbOpen, FileUriStorageDirectory) {
   // The directory is created under the literal text; SQLite reads the joined name as a URI.
   TempDir dir;
-  ScopedCwd cwd(dir.path());
-  const std::string missing = "file:" + dir.file("uri-missing");
+  ScopedCwd cwd(dir.root());
+  const std::string missing = "file:" + dir.path("uri-missing");
   CaptureStderr();
   Db fallback = Db::open(missing);
   EXPECT_EQ(GetCapturedStderr(),
             kOpenLine + "unable to open database file: " + missing + "/tessaly-cache.sqlite\n");
   EXPECT_TRUE(fallback.in_memory());
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/file:" + dir.file("uri-missing")));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.root() + "/file:" + dir.path("uri-missing")));
 
-  std::filesystem::create_directory(dir.file("uri-present"));
+  std::filesystem::create_directory(dir.path("uri-present"));
   CaptureStderr();
-  Db on_disk = Db::open("file:" + dir.file("uri-present"));
+  Db on_disk = Db::open("file:" + dir.path("uri-present"));
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_FALSE(on_disk.in_memory());
-  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("uri-present/tessaly-cache.sqlite")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path("uri-present/tessaly-cache.sqlite")));
 }
 
 TEST(DbOpen, UpgradesAFilesTableWithoutHasFindings) {
   TempDir dir;
   {
-    RawDb raw(dir.db_file());
+    RawDb raw(cache_file(dir));
     ASSERT_EQ(raw.exec("CREATE TABLE files (path TEXT PRIMARY KEY, mtime INTEGER NOT NULL, size INTEGER NOT NULL,"
                        " content_hash TEXT NOT NULL, has_candidate INTEGER NOT NULL);"
                        "CREATE TABLE findings (file_path TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL,"
@@ -152,10 +154,10 @@ TEST(DbOpen, UpgradesAFilesTableWithoutHasFindings) {
               "");
   }
   CaptureStderr();
-  Db db = Db::open(dir.path());
+  Db db = Db::open(dir.root());
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_FALSE(db.in_memory());
-  RawDb raw(dir.db_file());
+  RawDb raw(cache_file(dir));
   EXPECT_EQ(raw.rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path"),
             (std::vector<std::vector<std::string>>{{"/w/old.js", "5", "10", hash_of('o'), "1", "0"},
                                                    {"/w/two.js", "6", "11", hash_of('t'), "0", "0"}}));
@@ -172,21 +174,21 @@ TEST(DbOpen, RowsPersistAcrossConnectionsToOneFile) {
   TempDir dir;
   const std::vector<Finding> findings = sample_findings("p", 4);
   const std::uint64_t hashes[] = {1, 2, 3};
-  Db first = Db::open(dir.path());
+  Db first = Db::open(dir.root());
   first.write_through(kPath, meta(hash_of('a')), findings);
   first.write_file_meta("/w/scanned.js", meta(hash_of('s')));
   first.write_line_hashes(kPath, hashes);
   // A second Db opened while the first is still open, as a repeated initialize does.
-  Db second = Db::open(dir.path());
+  Db second = Db::open(dir.root());
   first = Db::open(std::nullopt);
   EXPECT_FALSE(second.in_memory());
   EXPECT_TRUE(has_fresh_findings(second, kPath, hash_of('a')));
   EXPECT_EQ(cached_findings(second, kPath), findings);
   second = Db::open(std::nullopt);
   // And after every connection is closed.
-  Db third = Db::open(dir.path());
+  Db third = Db::open(dir.root());
   EXPECT_EQ(cached_findings(third, kPath), findings);
-  RawDb raw(dir.db_file());
+  RawDb raw(cache_file(dir));
   EXPECT_EQ(raw.rows("SELECT path, has_findings FROM files ORDER BY path"),
             (std::vector<std::vector<std::string>>{{"/w/scanned.js", "0"}, {kPath, "1"}}));
   EXPECT_EQ(raw.rows("SELECT line, hash FROM line_hashes ORDER BY line"),
@@ -238,9 +240,9 @@ TEST(DbOpenDeathTest, UnusableInMemoryDatabaseStopsTheService) {
 class DbRecords : public testing::Test {
  protected:
   TempDir dir_;
-  Db db_ = Db::open(dir_.path());
+  Db db_ = Db::open(dir_.root());
 
-  std::vector<std::vector<std::string>> rows(const std::string& sql) { return RawDb(dir_.db_file()).rows(sql); }
+  std::vector<std::vector<std::string>> rows(const std::string& sql) { return RawDb(cache_file(dir_)).rows(sql); }
 };
 
 TEST_F(DbRecords, WriteThroughStoresAndReplacesFindings) {
@@ -371,7 +373,7 @@ TEST_F(DbRecords, FreshnessComparesHashesExactly) {
 
 TEST_F(DbRecords, UnreadableFilesRowIsReportedAndNotFresh) {
   db_.write_through(kPath, meta(hash_of('1')), {});
-  RawDb(dir_.db_file()).exec("UPDATE files SET has_findings = 'yes'");
+  RawDb(cache_file(dir_)).exec("UPDATE files SET has_findings = 'yes'");
   CaptureStderr();
   EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
   EXPECT_EQ(GetCapturedStderr(), "tessaly-service: db error (has_fresh_findings): has_findings holds text, not integer\n");
@@ -381,7 +383,7 @@ TEST_F(DbRecords, UndecodableRowsAreSkippedSilently) {
   const std::vector<Finding> good = sample_findings("g", 2);
   db_.write_through(kPath, meta(hash_of('1')), std::span(good).first(1));
   {
-    RawDb raw(dir_.db_file());
+    RawDb raw(cache_file(dir_));
     const std::string insert = "INSERT INTO findings (file_path, id, json) VALUES ('" + kPath + "', ";
     ASSERT_EQ(raw.exec(insert + "'old', '{\"id\":\"old\",\"kind\":\"zzfx\"}');" +  // an earlier form
                        insert + "'trailing', '" + write_finding(good[0]) + " {}');" +  // two values
@@ -420,7 +422,7 @@ TEST_F(DbRecords, LineHashesKeepTheirBitsAndReplaceTheOldList) {
 TEST_F(DbRecords, FailedLineHashWriteLeavesTheOldList) {
   const std::uint64_t old_hashes[] = {7, 8};
   db_.write_line_hashes(kPath, old_hashes);
-  RawDb(dir_.db_file())
+  RawDb(cache_file(dir_))
       .exec("CREATE TRIGGER refuse BEFORE INSERT ON line_hashes WHEN NEW.line = 3 BEGIN SELECT RAISE(ABORT, 'line 3 "
             "refused'); END;");
   const std::uint64_t new_hashes[] = {1, 2, 3, 4, 5};
@@ -436,7 +438,7 @@ TEST_F(DbRecords, FailedLineHashWriteLeavesTheOldList) {
 }
 
 TEST_F(DbRecords, FailedFileMetaWriteIsReported) {
-  RawDb(dir_.db_file()).exec("CREATE TRIGGER refuse BEFORE INSERT ON files BEGIN SELECT RAISE(ABORT, 'no'); END;");
+  RawDb(cache_file(dir_)).exec("CREATE TRIGGER refuse BEFORE INSERT ON files BEGIN SELECT RAISE(ABORT, 'no'); END;");
   CaptureStderr();
   db_.write_file_meta(kPath, meta(hash_of('1')));
   db_.write_through(kPath, meta(hash_of('1')), sample_findings("a", 1));
@@ -447,7 +449,7 @@ TEST_F(DbRecords, FailedFileMetaWriteIsReported) {
 }
 
 TEST_F(DbRecords, MissingTablesAreReportedUnderEachLabel) {
-  RawDb(dir_.db_file()).exec("DROP TABLE findings; DROP TABLE files;");
+  RawDb(cache_file(dir_)).exec("DROP TABLE findings; DROP TABLE files;");
   CaptureStderr();
   EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));  // notices the new schema
   EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});

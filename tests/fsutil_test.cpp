@@ -12,12 +12,12 @@
 #include <functional>
 #include <set>
 
-#include "temp_tree.h"
+#include "temp_dir.h"
 
 namespace tessaly_service {
 namespace {
 
-using testing::TempTree;
+using tessaly_test::TempDir;
 using Paths = std::vector<std::string>;
 
 // --- URIs --------------------------------------------------------------------------
@@ -93,7 +93,7 @@ TEST(UriToPath, InvertsPathToUriForPlainAbsolutePaths) {
 // --- reading files -----------------------------------------------------------------
 
 TEST(ReadFile, ReadsRegularFilesWhole) {
-  TempTree tree;
+  TempDir tree;
   const std::string binary("a\0b\xFF\r\n", 6);
   EXPECT_EQ(read_file(tree.write("bin.ts", binary)), binary);
   EXPECT_EQ(read_file(tree.write("empty.ts")), std::string());
@@ -107,7 +107,7 @@ TEST(ReadFile, ReadsRegularFilesWhole) {
 }
 
 TEST(ReadFile, OnlyRegularFilesAreRead) {
-  TempTree tree;
+  TempDir tree;
   tree.mkdir("dir");
   EXPECT_EQ(read_file(tree.path("missing.ts")), std::nullopt);
   EXPECT_EQ(read_file(tree.path("dir")), std::nullopt);
@@ -160,7 +160,7 @@ std::string joined(const Paths& paths) {
 }
 
 TEST(ReadFile, UnreadableFileIsNotRead) {
-  TempTree tree;
+  TempDir tree;
   tree.open_to_all();
   const std::string secret = tree.write("secret.ts", "x");
   chmod(secret.c_str(), 0);
@@ -176,7 +176,7 @@ void set_mtime(const std::string& path, std::int64_t seconds, long nanoseconds) 
 }
 
 TEST(ModificationTime, WholeSecondsFollowingLinksZeroWhenUnknown) {
-  TempTree tree;
+  TempDir tree;
   const std::string file = tree.write("a.ts");
   set_mtime(file, 1700000000, 999999999);
   EXPECT_EQ(modification_time(file), 1700000000);
@@ -235,14 +235,14 @@ Paths walk_with(const std::string& root, std::optional<std::string> include, std
   return walk_workspace(root, include, exclude, 20000);
 }
 
-Paths relative_sorted(const TempTree& tree, Paths paths) {
+Paths relative_sorted(const TempDir& tree, Paths paths) {
   for (std::string& path : paths) path = path.substr(tree.root().size() + 1);
   std::sort(paths.begin(), paths.end());
   return paths;
 }
 
 TEST(WalkWorkspace, DepthFirstInListingOrder) {
-  TempTree tree;
+  TempDir tree;
   tree.write("x.ts");
   tree.write("sub/y.ts");
   Paths result = walk(tree.root());
@@ -260,7 +260,7 @@ TEST(WalkWorkspace, DepthFirstInListingOrder) {
 }
 
 TEST(WalkWorkspace, ExtensionRule) {
-  TempTree tree;
+  TempDir tree;
   for (const char* name : {"a.ts", "b.JS", "c.mjs", "d.mts", "e.d.ts", ".js", ".eslintrc.js", "f.tsx", "g.jsx",
                            "h.cjs", "i.cts", "j.vue", "k.", "l", "..js", "m.ts.bak", "n.Ts"}) {
     tree.write(name);
@@ -270,7 +270,7 @@ TEST(WalkWorkspace, ExtensionRule) {
 }
 
 TEST(WalkWorkspace, SkipsToolDirectoriesAtEveryDepth) {
-  TempTree tree;
+  TempDir tree;
   const char* skipped[] = {"node_modules", ".git", "dist", "build", "target", "out", ".turbo", ".next", "coverage"};
   for (const char* name : skipped) {
     tree.write(std::string(name) + "/a.ts");
@@ -288,7 +288,7 @@ TEST(WalkWorkspace, SkipsToolDirectoriesAtEveryDepth) {
 }
 
 TEST(WalkWorkspace, IncludeAndExcludePatterns) {
-  TempTree tree;
+  TempDir tree;
   for (const char* name : {"src/a.ts", "src/a.test.ts", "src/b.vue", "c.vue", "src/deep/d.test.ts", "src/deep/e.ts",
                            "lib/f.js", "sub/g.ts"}) {
     tree.write(name);
@@ -311,7 +311,7 @@ TEST(WalkWorkspace, IncludeAndExcludePatterns) {
 }
 
 TEST(WalkWorkspace, PatternsSeeReplacedUtf8AndSlashesButResultKeepsBytes) {
-  TempTree tree;
+  TempDir tree;
   const std::string odd = tree.write("\xFF.ts");
   const std::string backslashed = tree.write("a\\b.ts");
   // U+FFFD takes three bytes, so three "?" match it.
@@ -322,7 +322,7 @@ TEST(WalkWorkspace, PatternsSeeReplacedUtf8AndSlashesButResultKeepsBytes) {
 }
 
 TEST(WalkWorkspace, RootForms) {
-  TempTree tree;
+  TempDir tree;
   tree.write("src/a.ts");
   const Paths plain = walk_with(tree.root(), "src/a.ts", std::nullopt);
   EXPECT_EQ(plain, (Paths{tree.path("src/a.ts")}));
@@ -341,7 +341,7 @@ TEST(WalkWorkspace, RootForms) {
 }
 
 TEST(WalkWorkspace, SymbolicLinksAreNeitherListedNorFollowed) {
-  TempTree tree;
+  TempDir tree;
   tree.write("real/a.ts");
   tree.write("outside/b.ts");
   tree.symlink(tree.path("real/a.ts"), "real/link.ts");
@@ -353,14 +353,14 @@ TEST(WalkWorkspace, SymbolicLinksAreNeitherListedNorFollowed) {
 }
 
 TEST(WalkWorkspace, OtherEntryTypesAreSkipped) {
-  TempTree tree;
+  TempDir tree;
   tree.write("a.ts");
   ASSERT_EQ(mkfifo(tree.path("pipe.ts").c_str(), 0644), 0);
   EXPECT_EQ(walk(tree.root()), (Paths{tree.path("a.ts")}));
 }
 
 TEST(WalkWorkspace, UnreadableDirectoriesAreLeftOut) {
-  TempTree tree;
+  TempDir tree;
   tree.open_to_all();
   tree.write("a.ts");
   tree.write("locked/b.ts");
@@ -383,7 +383,7 @@ TEST(WalkWorkspace, UnreadableDirectoriesAreLeftOut) {
 }
 
 TEST(WalkWorkspace, LimitStopsMidDirectory) {
-  TempTree tree;
+  TempDir tree;
   for (char name = 'a'; name < 'k'; ++name) tree.write(std::string(1, name) + ".ts");
   tree.write("sub/g.ts");
   Paths all;
@@ -404,7 +404,7 @@ TEST(WalkWorkspace, LimitStopsMidDirectory) {
 // A path holding a NUL, cut there by the system, would name another file: it names none.
 TEST(PathsHoldingNul, NameNoFile) {
   using namespace std::string_literals;
-  TempTree tree;
+  TempDir tree;
   const std::string x = tree.write("x", "zzfx()");
   tree.write("sub/a.ts");
   ASSERT_TRUE(read_file(x));
@@ -422,7 +422,7 @@ TEST(PathsHoldingNul, NameNoFile) {
 }
 
 TEST(WalkWorkspace, DeepTreeNeedsNoDeepStack) {
-  TempTree tree;
+  TempDir tree;
   std::string relative;
   for (int depth = 0; depth < 1000; ++depth) relative += "d/";
   tree.write(relative + "leaf.ts");

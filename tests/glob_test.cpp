@@ -76,7 +76,7 @@ TEST(GlobMatch, PatternTable) {
   }
 }
 
-using glob_reference::split;
+using tessaly_test::reference_split;
 
 TEST(GlobMatch, AgreesWithRecursiveDefinitionOnRandomInputs) {
   // Small alphabets so that matches, literal stars and backtracking all happen often.
@@ -96,11 +96,11 @@ TEST(GlobMatch, AgreesWithRecursiveDefinitionOnRandomInputs) {
       if (i) path += '/';
       path += path_pieces[random() % path_pieces.size()];
     }
-    const bool expected = glob_reference::glob(pattern, path);
+    const bool expected = tessaly_test::reference_glob(pattern, path);
     matches += expected;
     ASSERT_EQ(glob_match(pattern, path), expected) << "pattern \"" << pattern << "\" path \"" << path << "\"";
-    const auto p = split(pattern);
-    const auto s = split(path);
+    const auto p = reference_split(pattern);
+    const auto s = reference_split(path);
     ASSERT_EQ(match_segments(p, s), expected) << "pattern \"" << pattern << "\" path \"" << path << "\"";
   }
   // Guard against a generator that only ever produces mismatches.
@@ -152,7 +152,7 @@ TEST(GlobMatch, MatcherReusesOnePatternForManyPaths) {
   const std::string pattern = "**/**/src/**/*.test.ts";
   const GlobMatcher matcher(pattern);
   const char* paths[] = {"src/a.test.ts", "x/src/y/z/a.test.ts", "src/a.ts", "a.test.ts", "lib/x.test.ts"};
-  for (const char* path : paths) EXPECT_EQ(matcher.matches(path), glob_reference::glob(pattern, path)) << path;
+  for (const char* path : paths) EXPECT_EQ(matcher.matches(path), tessaly_test::reference_glob(pattern, path)) << path;
 }
 
 }  // namespace

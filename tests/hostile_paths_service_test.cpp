@@ -14,12 +14,12 @@
 
 #include "hash.h"
 #include "service_process.h"
-#include "temp_tree.h"
+#include "temp_dir.h"
 
 namespace tessaly_service {
 namespace {
 
-using tessaly_service::testing::TempTree;
+using tessaly_test::TempDir;
 using tessaly_test::bodies;
 using tessaly_test::frame;
 using tessaly_test::run_service;
@@ -83,7 +83,7 @@ void expect_diagnostic_lines(const std::string& err, std::size_t count) {
 TEST(HostilePathsService, RootHoldingNulIsAnsweredAtOnceWithNoMatches) {
   // The folder the cut path names exists and has subfolders with sources: a walk that
   // lists it would list it again for every subfolder path it queued.
-  TempTree tree;
+  TempDir tree;
   tree.write("folder/a.ts", kAudioText);
   tree.write("folder/sub/b.ts", kAudioText);
   tree.write("folder/sub/deeper/c.js", kAudioText);
@@ -104,7 +104,7 @@ TEST(HostilePathsService, RootHoldingNulIsAnsweredAtOnceWithNoMatches) {
 
 TEST(HostilePathsService, CandidatesHoldingNulAreDropped) {
   // Each candidate's path, cut at its NUL, names a readable file.
-  TempTree tree;
+  TempDir tree;
   const std::string x = tree.write("x", kAudioText);
   std::string candidates = "[";  // not "[" + ...: GCC 12 warns wrongly (-Wrestrict) on that form
   candidates += in_quotes("file://" + x + "%00.ts") + "," + in_quotes(x + "\\u0000whatever.js") + "," +
@@ -123,7 +123,7 @@ TEST(HostilePathsService, CandidatesHoldingNulAreDropped) {
 }
 
 TEST(HostilePathsService, DocumentUriHoldingNulHasNoModificationTime) {
-  TempTree tree;
+  TempDir tree;
   const std::string x = tree.write("x", kAudioText);
   struct utimbuf times = {1000000000, 1000000000};
   ASSERT_EQ(utime(x.c_str(), &times), 0);
@@ -144,7 +144,7 @@ TEST(HostilePathsService, StoragePathsGiveOneDiagnosticLineEach) {
     std::string storage_json;  // the "storageUri" member as JSON text
     std::string expected_err;
   };
-  TempTree tree;
+  TempDir tree;
   // The cache file's name taken by a folder: SQLite cannot open it and names the path.
   tree.mkdir("nl\ndir/tessaly-cache.sqlite");
   tree.mkdir("tab\tcr\rdir/tessaly-cache.sqlite");

@@ -15,23 +15,13 @@
 #include <vector>
 
 #include "service_process.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "tessaly-install-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
+using tessaly_test::TempDir;
 
 std::string command_output(const std::string& command) {
   std::string output;
@@ -130,9 +120,9 @@ bool is_system_library(const std::string& name) {
 TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
   TempDir prefix, elsewhere;
   const std::string install = std::string("'") + TESSALY_CMAKE_COMMAND + "' --install '" + TESSALY_BINARY_DIR +
-                              "' --prefix '" + prefix.path.string() + "' >/dev/null 2>&1";
+                              "' --prefix '" + prefix.root() + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(install.c_str()), 0) << install;
-  const fs::path installed = prefix.path / "bin" / "tessaly-service";
+  const fs::path installed = fs::path(prefix.root()) / "bin" / "tessaly-service";
   ASSERT_TRUE(fs::is_regular_file(installed));
 
   if (TESSALY_STATIC_LINK) {
@@ -148,11 +138,11 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
 
   // Moved out of the install tree and started from a third folder, it still works;
   // its relative storage directory lands in the folder it was started from.
-  const fs::path moved = elsewhere.path / "tool" / "tessaly-service";
+  const fs::path moved = fs::path(elsewhere.root()) / "tool" / "tessaly-service";
   fs::create_directories(moved.parent_path());
   fs::copy_file(installed, moved);
-  fs::remove_all(prefix.path);
-  const fs::path work = elsewhere.path / "work";
+  fs::remove_all(prefix.root());
+  const fs::path work = fs::path(elsewhere.root()) / "work";
   fs::create_directories(work);
 
   tessaly_test::ServiceOptions options;

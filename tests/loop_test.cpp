@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "json.h"
 #include "message_sources.h"
 #include "service_process.h"
@@ -172,10 +172,10 @@ TEST(ReaderThread, ABurstWrittenOneMessageAfterAnotherIsAnalysedOnce) {
   std::string base;
   for (int i = 0; base.size() < 200'000; ++i) base += "function f" + std::to_string(i) + "() { zzfx(1, .05, " + std::to_string(i) + "); }\n";
   std::vector<std::string> messages;
-  testing_db::TempDir storage;
+  tessaly_test::TempDir storage;
   json::Value init{json::Object{}};
   init.set("workspaceRoot", "/w");
-  init.set("storageUri", storage.path());
+  init.set("storageUri", storage.root());
   messages.push_back(request(0, "initialize", std::move(init)));
   std::string last;
   for (int k = 1; k <= kUpdates; ++k) {

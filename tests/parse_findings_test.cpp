@@ -8,7 +8,7 @@
 namespace {
 
 using namespace tessaly_service;
-using parse_test::describe;
+using tessaly_test::describe;
 
 constexpr std::string_view kUri = "file:///w/src/sfx.ts";
 
@@ -68,8 +68,8 @@ void run_cases(const std::vector<Case>& cases, std::string_view uri = kUri) {
     const std::vector<Finding> findings = find_audio_findings(uri, c.text);
     EXPECT_EQ(shapes(findings), c.expected) << c.text;
     expect_ids(c.text, findings);
-    EXPECT_EQ(findings, parse_test::reference_findings(uri, c.text)) << c.text;
-    EXPECT_EQ(parse_test::property_violations(c.text, findings), std::vector<std::string>{}) << c.text;
+    EXPECT_EQ(findings, tessaly_test::reference_findings(uri, c.text)) << c.text;
+    EXPECT_EQ(tessaly_test::property_violations(c.text, findings), std::vector<std::string>{}) << c.text;
   }
 }
 
@@ -342,7 +342,7 @@ TEST(ParseFindings, RepeatedCallsGiveTheSameResults) {
 
 TEST(ParseFindings, WalkFromASubtree) {
   // A walk started below the root sees the argument list around its start.
-  const parse_test::Parsed p("play(['a.wav', zzfx(1)], new Wad(q))");
+  const tessaly_test::Parsed p("play(['a.wav', zzfx(1)], new Wad(q))");
   const LineIndex index(p.text());
   std::vector<Finding> from_array;
   walk(p.find("array"), p.text(), index, kUri, from_array);

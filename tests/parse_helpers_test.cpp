@@ -11,7 +11,7 @@
 namespace {
 
 using namespace tessaly_service;
-using parse_test::Parsed;
+using tessaly_test::Parsed;
 
 /// The first named argument of the first call in the text.
 TSNode first_argument(const Parsed& p) {
@@ -170,7 +170,7 @@ TEST(ParseHelpers, ResolveVarRef) {
     const Parsed p(c.text);
     const TSNode use_site = p.find("arguments");
     for (const VarRef& ref : {resolve_var_ref("a", use_site, p.text(), uri),
-                              parse_test::reference_resolve("a", use_site, p.text(), uri)}) {
+                              tessaly_test::reference_resolve("a", use_site, p.text(), uri)}) {
       EXPECT_EQ(ref.name, "a") << c.label;
       EXPECT_EQ(ref.def_uri, c.found ? std::optional<std::string>(uri) : std::nullopt) << c.label;
       EXPECT_EQ(ref.def_range, c.def_range) << c.label;

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace tessaly_service;
-using parse_test::describe;
+using tessaly_test::describe;
 
 constexpr std::string_view kUri = "file:///w/big.js";
 
@@ -253,8 +253,8 @@ TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
     for (const Finding& f : findings) {
       EXPECT_FALSE(std::holds_alternative<AudioFilePayload>(f.payload)) << text << "\n" << describe(f);
     }
-    EXPECT_EQ(findings, parse_test::reference_findings(kUri, text)) << text;
-    EXPECT_EQ(parse_test::property_violations(text, findings), std::vector<std::string>{}) << text;
+    EXPECT_EQ(findings, tessaly_test::reference_findings(kUri, text)) << text;
+    EXPECT_EQ(tessaly_test::property_violations(text, findings), std::vector<std::string>{}) << text;
   }
 }
 
@@ -287,9 +287,9 @@ TEST(ParseRobustness, BrokenTextsMatchTheReferenceWalk) {
     for (const std::string_view uri : {"file:///r.ts", "file:///r.tsx"}) {
       const std::vector<Finding> findings = find_audio_findings(uri, text);
       findings_seen += findings.size();
-      ASSERT_EQ(findings, parse_test::reference_findings(uri, text))
+      ASSERT_EQ(findings, tessaly_test::reference_findings(uri, text))
           << uri << "\n" << text << "\n" << describe(findings);
-      ASSERT_EQ(parse_test::property_violations(text, findings), std::vector<std::string>{}) << uri << "\n" << text;
+      ASSERT_EQ(tessaly_test::property_violations(text, findings), std::vector<std::string>{}) << uri << "\n" << text;
     }
   }
   EXPECT_GT(findings_seen, 500u);  // the texts do exercise the rules
@@ -299,12 +299,12 @@ TEST(ParseRobustness, DeclarationLookupMatchesTheStatementScan) {
   std::mt19937 rng(7);
   for (int i = 0; i < 300; ++i) {
     const std::string text = random_text(rng) + "\nconst x = [1];\nlet Wad;\nexport var y = 2, x = 3;" + random_text(rng);
-    const parse_test::Parsed p(text);
+    const tessaly_test::Parsed p(text);
     const LineIndex index(text);
     for (TSNode node : p.nodes()) {
       if (std::string_view(ts_node_type(node)) != "identifier") continue;
       const std::string name(node_text(node, text));
-      EXPECT_EQ(resolve_var_ref(name, node, text, kUri, index), parse_test::reference_resolve(name, node, text, kUri))
+      EXPECT_EQ(resolve_var_ref(name, node, text, kUri, index), tessaly_test::reference_resolve(name, node, text, kUri))
           << text << "\nname " << name;
     }
   }

@@ -1,4 +1,5 @@
 #include "rpc_internal.h"
+#include "temp_dir.h"
 #include "value_forms.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ namespace tessaly_service {
 namespace {
 
 using json::Value;
+using tessaly_test::to_value;
 
 Value parse_ok(std::string_view text) {
   auto parsed = json::parse(text);
@@ -28,20 +30,12 @@ Value parse_ok(std::string_view text) {
 /// relative storage paths write only there.
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-rpc-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
-  }
-  ~ScratchDir() {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
-  const std::filesystem::path& path() const { return dir_; }
+  ScratchDir() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.root()); }
+  ~ScratchDir() { std::filesystem::current_path(old_); }
+  std::filesystem::path path() const { return dir_.root(); }
 
  private:
-  std::filesystem::path dir_;
+  tessaly_test::TempDir dir_{"tessaly-rpc-"};
   std::filesystem::path old_;
 };
 

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "db_test_util.h"
+#include "cache_db.h"
 #include "fsutil.h"
 #include "handlers.h"
 #include "hash.h"
 #include "service_process.h"
-#include "temp_tree.h"
+#include "temp_dir.h"
 
 namespace tessaly_service {
 namespace {
 
-using testing::TempTree;
+using tessaly_test::TempDir;
 using tessaly_test::frame;
 using tessaly_test::ServiceProcess;
 
@@ -46,7 +46,7 @@ ScanParams with_candidates(std::vector<std::string> candidates, std::optional<st
 class HandleScan : public ::testing::Test {
  protected:
   void initialize() { state.handle_initialize({path_to_uri(tree.root()), tree.path("storage")}); }
-  TempTree tree;
+  TempDir tree;
   AppState state;
 };
 
@@ -73,7 +73,7 @@ std::string json_text(std::string_view text) {
 /// Rows of a query on the cache file, each row its columns joined by "|".
 std::vector<std::string> rows(const std::string& db_path, const std::string& sql) {
   std::vector<std::string> out;
-  for (const std::vector<std::string>& columns : testing_db::RawDb(db_path).rows(sql)) {
+  for (const std::vector<std::string>& columns : tessaly_test::RawDb(db_path).rows(sql)) {
     std::string row;
     for (std::size_t i = 0; i < columns.size(); ++i) row += (i ? "|" : "") + columns[i];
     out.push_back(row);
@@ -131,7 +131,7 @@ class ScanService : public ::testing::Test {
     return out + "]}";
   }
 
-  TempTree tree;
+  TempDir tree;
   std::string storage;
   ServiceProcess service;
   int last_id = 0;
@@ -301,7 +301,7 @@ TEST_F(HandleScan, RecordsOneMetadataRowPerFileRead) {
   state.handle_scan(with_candidates({encoded, path_to_uri(spaced), plain, path_to_uri(tree.path("missing.ts"))}));
 
   // Both spellings of the spaced name address one row, keyed by the decoded path.
-  testing_db::RawDb db(tree.path("storage/tessaly-cache.sqlite"));
+  tessaly_test::RawDb db(tree.path("storage/tessaly-cache.sqlite"));
   EXPECT_EQ(db.rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files ORDER BY path"),
             (std::vector<std::vector<std::string>>{
                 {spaced, "1600000000", "7", content_hash("zzfx(1)"), "1", "0"},

@@ -113,7 +113,7 @@ TEST(Scan, Cases) {
     for (ScanLevel level : kLevels) {
       EXPECT_EQ(has_audio_candidate(c.text, level), c.expected) << c.label << " level " << tessaly_service::scan_level_name(level);
     }
-    EXPECT_EQ(scan_reference::has_candidate(c.text), c.expected) << "reference: " << c.label;
+    EXPECT_EQ(tessaly_test::reference_has_candidate(c.text), c.expected) << "reference: " << c.label;
   }
 }
 
@@ -134,7 +134,7 @@ TEST(Scan, AgreesWithTheLoweredCopyWalkOnRandomTexts) {
         text += pieces[rng() % std::size(pieces)];
       }
     }
-    const bool expected = scan_reference::has_candidate(text);
+    const bool expected = tessaly_test::reference_has_candidate(text);
     found += expected;
     for (ScanLevel level : kLevels) {
       ASSERT_EQ(has_audio_candidate(text, level), expected)
@@ -155,7 +155,7 @@ TEST(Scan, EveryOffsetAndTextEnd) {
       for (const char* tail : {"", " ", "\n", "*/"}) {
         const std::string text = std::string(offset, 'q') + snippet + tail;
         for (ScanLevel level : kLevels) {
-          ASSERT_EQ(has_audio_candidate(text, level), scan_reference::has_candidate(text))
+          ASSERT_EQ(has_audio_candidate(text, level), tessaly_test::reference_has_candidate(text))
               << "level " << tessaly_service::scan_level_name(level) << " text: " << testing::PrintToString(text);
         }
       }

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "service_process.h"
-#include "temp_tree.h"
+#include "temp_dir.h"
 
 namespace tessaly_service {
 namespace {
 
-using tessaly_service::testing::TempTree;
+using tessaly_test::TempDir;
 using tessaly_test::bodies;
 using tessaly_test::frame;
 using tessaly_test::run_service;
@@ -46,7 +46,7 @@ std::string result_of(const std::string& body) {
 TEST(SharedCacheService, TwoServicesParsingOneUriEachGetTheirOwnTextsFindings) {
   constexpr int kRequests = 1000;
   constexpr int kChunk = 50;
-  TempTree tree;
+  TempDir tree;
   const std::string storage = tree.path("storage");
   const std::string uri = "file://" + tree.path("shared.js");
   const std::vector<std::string> texts = {"zzfx(1)", "zzfx(2)"};
@@ -99,7 +99,7 @@ ServiceOptions unprivileged() {
 }
 
 TEST(SharedCacheService, CacheThatCannotBeWrittenFallsBackToMemory) {
-  TempTree tree;
+  TempDir tree;
   ASSERT_EQ(chmod(tree.root().c_str(), 0755), 0);
   const std::string storage = tree.path("storage");
   const std::string db_file = storage + "/tessaly-cache.sqlite";

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace scan_reference {
+namespace tessaly_test {
 
-inline bool has_candidate(std::string_view text) {
+inline bool reference_has_candidate(std::string_view text) {
   std::string s(text);
   for (char& c : s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -45,4 +45,4 @@ inline bool has_candidate(std::string_view text) {
   return false;
 }
 
-}  // namespace scan_reference
+}  // namespace tessaly_test

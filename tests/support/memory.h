@@ -1,28 +1,20 @@
-// Peak memory of a piece of work, measured in a forked child whose peak is reset
-// first, so that earlier work of the benchmark does not set it. Linux only: reads
-// /proc/self/status and resets the peak through /proc/self/clear_refs.
+// Memory figures of a process: a field of its /proc status, and the peak of a piece
+// of work measured in a forked child whose peak is reset first, so that earlier work
+// of the benchmark does not set it. Linux only: reads /proc/<pid>/status and resets
+// the peak through /proc/self/clear_refs.
 #pragma once
 
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <string>
 
-namespace bench {
+namespace tessaly_test {
 
-/// A "VmRSS:"-style field of /proc/self/status, in KiB, or -1.
-inline long status_kib(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  }
-  return -1;
-}
+/// A "VmRSS:"-style field of /proc/<pid>/status (this process by default), in KiB;
+/// -1 when the process or the field is not there.
+long status_kib(const char* field, pid_t pid = 0);
 
 /// How far the peak resident size of a forked child rises above its size while it
 /// runs `work`, in KiB; -1 when the child could not be run or died.
@@ -51,4 +43,4 @@ long peak_rise_kib(Work&& work) {
   return rise;
 }
 
-}  // namespace bench
+}  // namespace tessaly_test

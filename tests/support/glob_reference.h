@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-namespace glob_reference {
+namespace tessaly_test {
 
 /// The non-empty pieces of the text between slashes.
-inline std::vector<std::string_view> split(std::string_view text) {
+inline std::vector<std::string_view> reference_split(std::string_view text) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -28,45 +28,47 @@ inline std::vector<std::string_view> split(std::string_view text) {
 // pattern has matched the rest of the path up to the next "*" taken as a star; from
 // there on only that later star can absorb more, and the earlier one is settled.
 // When the path runs out, the answer is final: the rest of the pattern must be stars.
-enum class Outcome { Match, NoMatch, TryLonger };
+enum class GlobOutcome { Match, NoMatch, TryLonger };
 
-inline bool only_stars(std::string_view p) { return p.find_first_not_of('*') == std::string_view::npos; }
+inline bool glob_only_stars(std::string_view p) { return p.find_first_not_of('*') == std::string_view::npos; }
 
-inline Outcome after_star(std::string_view p, std::string_view s);
+inline GlobOutcome glob_after_star(std::string_view p, std::string_view s);
 
 /// The pattern p from its start against s, with a star behind it that can still absorb.
-inline Outcome attempt(std::string_view p, std::string_view s) {
-  if (s.empty()) return only_stars(p) ? Outcome::Match : Outcome::NoMatch;
-  if (!p.empty() && (p[0] == '?' || p[0] == s[0])) return attempt(p.substr(1), s.substr(1));
-  if (!p.empty() && p[0] == '*') return after_star(p.substr(1), s);
-  return Outcome::TryLonger;
+inline GlobOutcome glob_attempt(std::string_view p, std::string_view s) {
+  if (s.empty()) return glob_only_stars(p) ? GlobOutcome::Match : GlobOutcome::NoMatch;
+  if (!p.empty() && (p[0] == '?' || p[0] == s[0])) return glob_attempt(p.substr(1), s.substr(1));
+  if (!p.empty() && p[0] == '*') return glob_after_star(p.substr(1), s);
+  return GlobOutcome::TryLonger;
 }
 
 /// The pattern p following a star, against s: the star absorbs 0, 1, 2... bytes of s.
-inline Outcome after_star(std::string_view p, std::string_view s) {
+inline GlobOutcome glob_after_star(std::string_view p, std::string_view s) {
   for (std::size_t absorbed = 0;; ++absorbed) {
-    const Outcome outcome = attempt(p, s.substr(absorbed));
-    if (outcome != Outcome::TryLonger) return outcome;
+    const GlobOutcome outcome = glob_attempt(p, s.substr(absorbed));
+    if (outcome != GlobOutcome::TryLonger) return outcome;
   }
 }
 
-inline bool segment(std::string_view p, std::string_view s) {
+inline bool glob_segment(std::string_view p, std::string_view s) {
   // Without a star behind it, a mismatch is final.
-  return attempt(p, s) == Outcome::Match;
+  return glob_attempt(p, s) == GlobOutcome::Match;
 }
 
 /// Segment lists: "**" stands for zero or more whole path segments, fewest first.
-inline bool segments(std::span<const std::string_view> p, std::span<const std::string_view> s) {
+inline bool reference_segments(std::span<const std::string_view> p, std::span<const std::string_view> s) {
   if (p.empty()) return s.empty();
   if (p[0] == "**") {
     for (std::size_t k = 0; k <= s.size(); ++k) {
-      if (segments(p.subspan(1), s.subspan(k))) return true;
+      if (reference_segments(p.subspan(1), s.subspan(k))) return true;
     }
     return false;
   }
-  return !s.empty() && segment(p[0], s[0]) && segments(p.subspan(1), s.subspan(1));
+  return !s.empty() && glob_segment(p[0], s[0]) && reference_segments(p.subspan(1), s.subspan(1));
 }
 
-inline bool glob(std::string_view pattern, std::string_view path) { return segments(split(pattern), split(path)); }
+inline bool reference_glob(std::string_view pattern, std::string_view path) {
+  return reference_segments(reference_split(pattern), reference_split(path));
+}
 
-}  // namespace glob_reference
+}  // namespace tessaly_test

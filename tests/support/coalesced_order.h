@@ -12,6 +12,8 @@
 
 #include "rpc.h"
 
+namespace tessaly_test {
+
 template <class Item, class BodyOf>
 std::vector<Item> coalesced_order(const std::vector<Item>& items, BodyOf body_of) {
   using tessaly_service::decode_body;
@@ -41,3 +43,5 @@ std::vector<Item> coalesced_order(const std::vector<Item>& items, BodyOf body_of
   }
   return out;
 }
+
+}  // namespace tessaly_test

@@ -9,7 +9,12 @@
 #include "json.h"
 #include "model_internal.h"
 
-namespace tessaly_service {
+namespace tessaly_test {
+
+using tessaly_service::InitializeResult;
+using tessaly_service::ParseResult;
+using tessaly_service::ScanResult;
+namespace json = tessaly_service::json;
 
 inline json::Value to_value(const InitializeResult& result) {
   using json::Value;
@@ -25,7 +30,7 @@ inline json::Value to_value(const ScanResult& result) {
   using json::Value;
   json::Array matches;
   matches.reserve(result.matches.size());
-  for (const ScanMatch& match : result.matches) {
+  for (const tessaly_service::ScanMatch& match : result.matches) {
     matches.emplace_back(json::Object{{"contentHash", Value(match.content_hash)},
                                       {"hasCandidate", Value(match.has_candidate)},
                                       {"uri", Value(match.uri)}});
@@ -37,8 +42,8 @@ inline json::Value to_value(const ParseResult& result) {
   using json::Value;
   json::Array findings;
   findings.reserve(result.findings.size());
-  for (const Finding& finding : result.findings) findings.push_back(finding_to_value(finding));
+  for (const tessaly_service::Finding& finding : result.findings) findings.push_back(tessaly_service::finding_to_value(finding));
   return Value(json::Object{{"findings", Value(std::move(findings))}, {"uri", Value(result.uri)}});
 }
 
-}  // namespace tessaly_service
+}  // namespace tessaly_test

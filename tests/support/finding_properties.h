@@ -12,7 +12,7 @@
 
 #include "model.h"
 
-namespace parse_test {
+namespace tessaly_test {
 
 using tessaly_service::Finding;
 using tessaly_service::Pos;
@@ -159,4 +159,4 @@ inline std::vector<std::string> property_violations(std::string_view text, const
   return out;
 }
 
-}  // namespace parse_test
+}  // namespace tessaly_test

@@ -8,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "../tests/parse_test_util.h"
+#include "parse_test_util.h"
 #include "scan.h"
 
-namespace parse_check {
+namespace tessaly_test {
 
-using namespace tessaly_service;
-
-inline void check(bool ok) {
+/// Traps (a crash to libFuzzer) unless ok.
+inline void fuzz_check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
@@ -65,16 +64,16 @@ inline bool is_hex_id(std::string_view id) {
 }
 
 /// Analyses the text under `uri` and traps unless every finding has a well-formed
-/// id and the properties of tests/finding_properties.h hold; with `reference_walk`,
+/// id and the properties of finding_properties.h hold; with `reference_walk`,
 /// texts up to 1 KiB must also give exactly the findings of the node-by-node walk.
 inline void check_findings(std::string_view uri, const std::string& text, bool reference_walk) {
   const std::vector<Finding> findings = find_audio_findings(uri, text);
-  check(parse_test::property_violations(text, findings).empty());
+  fuzz_check(property_violations(text, findings).empty());
   for (const Finding& f : findings) {
-    check(is_hex_id(f.id));
-    if (const auto* audio = std::get_if<AudioFilePayload>(&f.payload)) check(has_audio_extension(audio->path));
+    fuzz_check(is_hex_id(f.id));
+    if (const auto* audio = std::get_if<AudioFilePayload>(&f.payload)) fuzz_check(has_audio_extension(audio->path));
   }
-  if (reference_walk && text.size() <= 1024) check(findings == parse_test::reference_findings(uri, text));
+  if (reference_walk && text.size() <= 1024) fuzz_check(findings == reference_findings(uri, text));
 }
 
-}  // namespace parse_check
+}  // namespace tessaly_test

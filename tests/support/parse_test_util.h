@@ -22,11 +22,12 @@
 #include "model.h"
 #include "parse_internal.h"
 #include "position.h"
+#include "syntax_walk.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
 extern "C" const TSLanguage* tree_sitter_tsx();
 
-namespace parse_test {
+namespace tessaly_test {
 
 using namespace tessaly_service;
 
@@ -49,20 +50,7 @@ class Parsed {
   /// Every node in pre-order (all children, named and anonymous).
   std::vector<TSNode> nodes() const {
     std::vector<TSNode> out;
-    TSTreeCursor cursor = ts_tree_cursor_new(root());
-    for (;;) {
-      out.push_back(ts_tree_cursor_current_node(&cursor));
-      if (ts_tree_cursor_goto_first_child(&cursor)) continue;
-      bool more = false;
-      do {
-        if (ts_tree_cursor_goto_next_sibling(&cursor)) {
-          more = true;
-          break;
-        }
-      } while (ts_tree_cursor_goto_parent(&cursor));
-      if (!more) break;
-    }
-    ts_tree_cursor_delete(&cursor);
+    for_each_node(root(), [&](TSNode node) { out.push_back(node); });
     return out;
   }
 
@@ -261,4 +249,4 @@ inline std::vector<Finding> reference_findings(std::string_view uri, std::string
   return out;
 }
 
-}  // namespace parse_test
+}  // namespace tessaly_test

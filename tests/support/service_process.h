@@ -17,7 +17,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +24,8 @@
 #include <vector>
 
 #include "child_process.h"
+#include "framing_bytes.h"
+#include "memory.h"
 
 namespace tessaly_test {
 
@@ -49,49 +50,6 @@ struct ServiceRun {
   int signal = 0;
   bool stalled = false;  // killed by the hang guard
 };
-
-/// "Content-Length: N\r\n\r\n" followed by the body.
-inline std::string frame(std::string_view body) {
-  return "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + std::string(body);
-}
-
-/// Takes the first framed message, "Content-Length: N\r\n\r\n" + N bytes, off the
-/// front of `out` and returns its body; nullopt, with `out` untouched, when `out`
-/// does not start with a whole one.
-inline std::optional<std::string_view> take_frame(std::string_view& out) {
-  constexpr std::string_view prefix = "Content-Length: ";
-  if (out.substr(0, prefix.size()) != prefix) return std::nullopt;
-  std::string_view rest = out.substr(prefix.size());
-  const std::size_t end = rest.find("\r\n\r\n");
-  if (end == std::string_view::npos || end == 0 || end > 20) return std::nullopt;
-  std::size_t length = 0;
-  for (char c : rest.substr(0, end)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    length = length * 10 + static_cast<std::size_t>(c - '0');
-  }
-  rest.remove_prefix(end + 4);
-  if (rest.size() < length) return std::nullopt;
-  out = rest.substr(length);
-  return rest.substr(0, length);
-}
-
-/// The bodies of the framed messages in `out`, in order. Output that is not exactly
-/// a sequence of "Content-Length: N\r\n\r\n" + N bytes yields nullopt.
-inline std::optional<std::vector<std::string>> try_bodies(std::string_view out) {
-  std::vector<std::string> result;
-  while (!out.empty()) {
-    const std::optional<std::string_view> body = take_frame(out);
-    if (!body) return std::nullopt;
-    result.emplace_back(*body);
-  }
-  return result;
-}
-
-/// Like try_bodies, but a malformed tail is reported as one last element.
-inline std::vector<std::string> bodies(std::string_view out) {
-  if (auto parsed = try_bodies(out)) return *parsed;
-  return {"<malformed output: " + std::string(out) + ">"};
-}
 
 /// One running service. Every call keeps draining its output, so a service that
 /// answers while we write can never block us (or itself) on a full pipe.
@@ -189,15 +147,8 @@ class ServiceProcess {
   }
 
   /// The service's peak resident set so far (VmHWM), in KiB; it covers the service
-  /// alone, whatever this process holds. 0 once the process has ended.
-  long peak_rss_kib() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return 0;
-  }
+  /// alone, whatever this process holds. -1 once the process has ended.
+  long peak_rss_kib() const { return status_kib("VmHWM:", pid_); }
 
   /// Closes standard input, reads both outputs to their end and waits for the exit.
   ServiceRun finish() {
