@@ -69,7 +69,9 @@ void check_diagnostics(std::string_view captured);
 /// Stands between the loop and the real dispatcher: hands each message on, and
 /// holds each reply to what it must be.
 struct Checker final : tessaly_service::Dispatcher {
-  Checker(const std::vector<SentRequest>& sent, tessaly_service::AppState& s) : requests(sent), state(s) {}
+  Checker(const std::vector<SentRequest>& sent, tessaly_service::AppState& s) : requests(sent), state(s) {
+    state.on_analysis = [this](std::string_view) { analysed = true; };
+  }
   const std::vector<SentRequest>& requests;
   AppState& state;
   std::vector<std::string> arrived;  // every body decoded, in arrival order
@@ -90,9 +92,8 @@ struct Checker final : tessaly_service::Dispatcher {
     }
     // The root as "initialize" left it: what a walk must start from.
     const std::string root = uri_to_path(state.workspace_root.value_or(std::string()));
-    const std::uint64_t analyses_before = state.analyses_run;
+    analysed = false;
     DispatchOutcome outcome = tessaly_service::dispatch(state, std::move(decoded));
-    analysed = state.analyses_run != analyses_before;
     const bool notification = request.id.is_null();
 
     if (request.method == Method::Shutdown) {

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "db_internal.h"
 #include "diagnostic.h"
 #include "fsutil.h"
 
@@ -18,6 +17,11 @@ namespace tessaly_service {
 void CloseSqliteConnection::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
 namespace {
+
+/// Why a cache operation failed: SQLite's message (or the file system's, on open).
+struct DbError {
+  std::string message;
+};
 
 // ---- a thin owning layer over the SQLite C API; errors are SQLite's messages ----
 
@@ -427,7 +431,7 @@ Freshness read_freshness(sqlite3* db, std::string_view path, std::string_view co
 }
 
 /// The findings read so far and, when the read stopped early, its error and the label
-/// cached_findings reports it under (none for a failing step).
+/// the diagnostic names it by (none for a failing step).
 struct StoredFindings {
   std::vector<Finding> findings;
   std::optional<DbError> error;
@@ -635,34 +639,12 @@ void Db::write_through(std::string_view path, FileMeta meta, std::span<const Fin
     updates_->updates.push_back(std::move(update));
     return;
   }
-  if (std::optional<DbError> error = try_write_through(*this, path, std::move(meta), findings)) {
+  if (!connection_) return;
+  store_held();
+  sqlite3* db = connection_.get();
+  if (auto error = in_transaction(db, [&] { return store_analysis(db, path, meta, findings); })) {
     report("write_through", error->message);
   }
-}
-
-std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
-                                         std::span<const Finding> findings) {
-  if (!cache.connection_) return std::nullopt;
-  cache.store_held();
-  sqlite3* db = cache.connection_.get();
-  return in_transaction(db, [&] { return store_analysis(db, path, meta, findings); });
-}
-
-bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash) {
-  if (!cache.connection_) return false;
-  cache.store_held();
-  Freshness fresh = read_freshness(cache.connection_.get(), path, content_hash);
-  if (fresh.error) report("has_fresh_findings", fresh.error->message);
-  return fresh.fresh;
-}
-
-std::vector<Finding> cached_findings(Db& cache, std::string_view path) {
-  if (!cache.connection_) return {};
-  cache.store_held();
-  StoredFindings stored = read_findings(cache.connection_.get(), path);
-  // A failing step only ends the list here, as it always has.
-  if (stored.error && !stored.error_label.empty()) report(stored.error_label, stored.error->message);
-  return std::move(stored.findings);
 }
 
 std::optional<std::vector<Finding>> Db::fresh_findings(std::string_view path, std::string_view content_hash) {

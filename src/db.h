@@ -18,8 +18,6 @@ struct sqlite3;
 
 namespace tessaly_service {
 
-struct DbError;
-
 /// Owns one SQLite connection; an error on closing is ignored.
 struct CloseSqliteConnection {
   void operator()(sqlite3* connection) const;
@@ -112,10 +110,6 @@ class Db {
  private:
   struct HeldFileMeta;
   struct HeldUpdates;
-  friend std::optional<DbError> try_write_through(Db& cache, std::string_view path, FileMeta meta,
-                                                  std::span<const Finding> findings);  // db_internal.h
-  friend bool has_fresh_findings(Db& cache, std::string_view path, std::string_view content_hash);
-  friend std::vector<Finding> cached_findings(Db& cache, std::string_view path);
 
   Db(SqliteConnection connection, bool in_memory);
   /// Stores the rows held by an open FileMetaBatch, if any.

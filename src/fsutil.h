@@ -1,5 +1,6 @@
-// Files: file:// URIs and paths, whole-file reads, modification times, directory
-// creation and the workspace walk.
+// Workspace files: file:// URIs and paths (fsutil_uri.cpp); whole-file reads,
+// modification times and directory creation (fsutil_files.cpp); the workspace walk
+// (fsutil_walk.cpp).
 #pragma once
 
 #include <cstdint>

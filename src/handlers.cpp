@@ -106,7 +106,7 @@ std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string
     }
   }
 
-  ++analyses_run;
+  if (on_analysis) on_analysis(uri);
   std::vector<Finding> findings = find_audio_findings(uri, text);
   if (!shares_cache) return findings;
   FileMeta meta;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,13 @@ struct AppState {
 
   std::optional<std::string> workspace_root;
   Db db;
-  /// Analyses run so far (cache misses); lets tests tell a cache hit from a miss.
-  std::uint64_t analyses_run = 0;
+  /// Called with the document's URI before each analysis that parse_and_cache runs,
+  /// that is on each cache miss, and never for findings served from the cache. The
+  /// service leaves it empty; a test sets it to count analyses, which tells a hit from
+  /// a miss without a clock:
+  ///   std::uint64_t analyses = 0;
+  ///   state.on_analysis = [&](std::string_view) { ++analyses; };
+  std::function<void(std::string_view uri)> on_analysis;
 };
 
 }  // namespace tessaly_service

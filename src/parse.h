@@ -1,8 +1,8 @@
 // Audio code analysis: parses a JavaScript/TypeScript text with tree-sitter and
 // returns its findings in pre-order of the syntax tree.
 //
-// The tree-sitter plumbing, the node helpers and the walk the analysis is built
-// from are internal to the module (parse_internal.h).
+// The tree-sitter plumbing (parse_syntax.h), the parse budget and the audio rules
+// the walk applies (parse_internal.h) are internal to the module.
 #pragma once
 
 #include <string_view>

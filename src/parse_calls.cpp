@@ -1,6 +1,5 @@
 // The ZzFX and ZzFXM rules, and variable references resolved to their declarations.
 #include "parse_internal.h"
-#include "parse_rules.h"
 
 #include "id.h"
 
@@ -130,31 +129,6 @@ std::optional<Finding> callee_call(Analysis& a, TSNode call, std::optional<std::
   if (*name == "zzfx") return zzfx_call(a, call, scratch);
   if (*name == "zzfxm" || *name == "zzfxM") return zzfxm_song(a, call, scratch);
   return std::nullopt;
-}
-
-// ---- on a lone node ----
-
-VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri) {
-  const LineIndex index(source);
-  return resolve_var_ref(std::move(name), node, source, uri, index);
-}
-
-VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri,
-                       const LineIndex& index) {
-  if (is_null(node)) return VarRef{std::move(name), std::nullopt, std::nullopt};
-  Analysis analysis(grammar_of(node), source, index, uri);
-  return analysis.resolve(std::move(name), node);
-}
-
-std::optional<Finding> extract_callee_call(TSNode call, std::string_view source, const LineIndex& index,
-                                           std::string_view uri) {
-  if (is_null(call)) return std::nullopt;
-  const Grammar& g = grammar_of(call);
-  const TSNode function = g.field(call, FieldFunction);
-  if (is_null(function)) return std::nullopt;
-  Analysis analysis(g, source, index, uri);
-  std::vector<TSNode> scratch;
-  return callee_call(analysis, call, callee_name_of(g, function, source), scratch);
 }
 
 }  // namespace tessaly_service

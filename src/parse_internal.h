@@ -1,17 +1,21 @@
-// Inside the analysis, for its own sources, tests, fuzz targets and benchmarks:
-// the parse budget and its measure, the walk, and the node helpers the walk is
-// built from, each callable on a lone node.
+// Inside the analysis, for its own sources and for the tests, fuzz targets and
+// benchmarks that look at its parts: the parse budget and its measure, and the audio
+// rules the walk applies (one analysis of a text, and the extractors for literals,
+// calls, Tone and Wad). Every rule takes the grammar of its nodes; none climbs or
+// searches the tree unless it says so.
 //
-// The helpers take tree-sitter nodes, which borrow their tree: a node must not
-// outlive the TreePtr it came from.
+// The rules take tree-sitter nodes, which borrow their tree: a node must not outlive
+// the TreePtr it came from.
 #pragma once
 
 #include <tree_sitter/api.h>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,6 +25,8 @@
 #include "position.h"
 
 namespace tessaly_service {
+
+// ---- the parse budget (parse_budget.cpp) ----
 
 /// Parses the whole text, or gives up (an empty owner) once the parse has used its
 /// work budget: 100 parser operations per byte, and 64 bytes per byte of the large
@@ -49,87 +55,115 @@ struct ParseWork {
 /// A function of the grammar and the text alone: every run gives the same count.
 ParseWork measure_parse_work(std::string_view uri, std::string_view text);
 
-/// Visits `node` and all its descendants in pre-order (all children, named and
-/// anonymous, in source order) and appends their findings to `out`. Uses a tree
-/// cursor, so the depth of the tree does not reach the call stack.
-void walk(TSNode node, std::string_view source, const LineIndex& index, std::string_view uri,
-          std::vector<Finding>& out);
+// ---- literals and numbers (parse_literals.cpp) ----
 
-// ---- node helpers ----
+/// The text between a complete literal's delimiters, as a view into the source.
+struct InteriorView {
+  std::string_view text;
+  std::uint64_t start;
+  std::uint64_t end;
+};
+
+/// Empty for a node that is not a complete literal: shorter than two bytes, not
+/// opened by a quote or backtick, or not closed by the same delimiter (error
+/// recovery leaves such nodes, and the type keyword `string` shares the kind).
+std::optional<InteriorView> interior_view(TSNode node, std::string_view source);
 
 /// The source slice the node covers (a view into `source`).
 std::string_view node_text(TSNode node, std::string_view source);
 
 /// The name by which the node calls something: an identifier's text, or the
 /// property of a member expression when that is a plain property identifier.
-std::optional<std::string_view> callee_name(TSNode node, std::string_view source);
-
-/// The byte span between an argument list's parentheses; a list without
-/// parentheses (tagged-template arguments) keeps its full span.
-std::pair<std::uint64_t, std::uint64_t> argument_interior_range(TSNode arguments);
-
-/// The text between a string or template literal's delimiters and its byte span.
-struct LiteralInterior {
-  std::string text;
-  std::uint64_t start = 0;
-  std::uint64_t end = 0;
-};
-
-/// Empty for a node that is not a complete literal: shorter than two bytes, not
-/// opened by a quote or backtick, or not closed by the same delimiter (error
-/// recovery leaves such nodes, and the type keyword `string` shares the kind).
-std::optional<LiteralInterior> string_literal_interior(TSNode node, std::string_view source);
-
-// ---- numbers and variable references ----
+std::optional<std::string_view> callee_name_of(const Grammar& g, TSNode node, std::string_view source);
 
 /// A decimal numeric literal, optionally under unary + and - signs, as the
 /// nearest double (an overflowing literal gives an infinity). Hexadecimal,
 /// octal, binary, separated and big-integer literals have no value.
-std::optional<double> number_value(TSNode node, std::string_view source);
+std::optional<double> number_value_of(const Grammar& g, TSNode node, std::string_view source);
+
+/// The values of those nodes that have one, in order.
+std::vector<double> params_of(const Grammar& g, std::span<const TSNode> nodes, std::string_view source);
 
 /// The values of the array's named children that have one, in order.
-std::vector<double> numbers_in(TSNode array, std::string_view source);
+std::vector<double> numbers_in_array(const Grammar& g, TSNode array, std::string_view source);
 
-bool is_string_or_number_literal(TSNode node);
+/// A string or number node, by kind: the type keywords `string` and `number` count.
+bool is_literal(const Grammar& g, TSNode node);
 
-/// Where `name` is declared: the first top-level (or exported top-level)
-/// declarator of that name in source order. Always returns a VarRef; the URI
-/// and initializer range are present only when a declaration was found.
-VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri);
-/// Same, converting positions with an index already built over `source`.
-VarRef resolve_var_ref(std::string name, TSNode node, std::string_view source, std::string_view uri,
-                       const LineIndex& index);
+/// The byte span between an argument list's parentheses; a list without
+/// parentheses (tagged-template arguments) keeps its full span.
+std::pair<std::uint64_t, std::uint64_t> interior_of_arguments(const Grammar& g, TSNode arguments);
 
-// ---- ZzFX and ZzFXM calls ----
+// ---- one analysis ----
 
-std::optional<Finding> extract_callee_call(TSNode call, std::string_view source, const LineIndex& index,
-                                           std::string_view uri);
+/// The text, its index, and lazily built lookups shared by the extractors of one walk.
+class Analysis {
+ public:
+  Analysis(const Grammar& grammar, std::string_view text, const LineIndex& line_index, std::string_view document_uri)
+      : g(grammar), source(text), index(line_index), uri(document_uri) {}
 
-// ---- audio files ----
+  const Grammar& g;
+  std::string_view source;
+  const LineIndex& index;
+  std::string_view uri;
 
-/// An audio.file finding for a literal naming an audio file inside the
-/// arguments of a call or new expression.
-std::optional<Finding> extract_audio_file(TSNode literal, std::string_view source, const LineIndex& index);
+  Pos position(std::uint64_t offset) const { return index.position(source, offset); }
+  Range range(std::uint64_t start, std::uint64_t end) const { return Range{position(start), position(end)}; }
+  std::string_view text(TSNode node) const { return node_text(node, source); }
+
+  /// Where `name` is declared in the tree of `use_site`: the first top-level (or
+  /// exported top-level) declarator of that name in source order. Always a VarRef;
+  /// the URI and initializer range are present only when a declaration was found.
+  /// The declarations are gathered once per Analysis (parse_calls.cpp).
+  VarRef resolve(std::string name, TSNode use_site);
+
+ private:
+  void build_declarations(TSNode root);
+  void add_declarators(TSNode statement);
+
+  std::optional<std::unordered_map<std::string_view, TSNode>> declarations_;
+};
+
+Finding make_finding(const Analysis& a, std::string_view kind, std::uint64_t start, std::uint64_t end,
+                     std::span<const double> numbers, FindingPayload payload);
+
+// ---- ZzFX and ZzFXM (parse_calls.cpp) ----
+
+/// The ZzFX/ZzFXM rule for a call whose function has been named already.
+/// `scratch` is working space, kept by the caller to spare allocations.
+std::optional<Finding> callee_call(Analysis& a, TSNode call, std::optional<std::string_view> name,
+                                   std::vector<TSNode>& scratch);
+
+// ---- audio files (parse_audio_files.cpp) ----
 
 /// True when no direct child of the template is a ${...} substitution.
-bool is_zero_substitution_template(TSNode template_string);
+bool zero_substitution(const Grammar& g, TSNode template_string);
 
-/// True when the node or any descendant is a literal naming an audio file.
-bool subtree_contains_audio_file_string(TSNode node, std::string_view source);
+/// The interior of a string, or a template without substitutions, that ends in an
+/// audio extension.
+std::optional<InteriorView> audio_literal(const Grammar& g, TSNode node, std::string_view source);
 
-// ---- Tone.js synths and Wad settings ----
+/// The audio.file finding of a literal passed (at any depth) to `expression`.
+Finding audio_file_finding(const Analysis& a, const InteriorView& interior, TSNode expression);
 
-std::optional<Finding> extract_tone_synth(TSNode call, std::string_view source, const LineIndex& index,
-                                          std::string_view uri);
+// ---- Tone synths and Wad settings (parse_tone.cpp) ----
+
+/// Maps the nodes of method-call chains already followed to their constructor.
+using ChainMemo = std::unordered_map<const void*, TSNode>;
 
 /// The new expression at the root of a chain of method calls, if the chain is
-/// made of method calls only.
-std::optional<TSNode> descend_to_constructor(TSNode node);
+/// made of method calls only. `memo` may be null.
+std::optional<TSNode> constructor_of_chain(const Grammar& g, TSNode node, ChainMemo* memo);
 
 /// For Tone.<Name> with a known synth name: that name (a static string).
-std::optional<std::string_view> tone_synth_type_name(TSNode node, std::string_view source);
+std::optional<std::string_view> tone_type_of(const Grammar& g, TSNode node, std::string_view source);
 
 /// True when the object's first "source" property is an oscillator name.
-bool object_has_oscillator_source(TSNode object, std::string_view source);
+bool has_oscillator_source(const Grammar& g, TSNode object, std::string_view source);
+
+/// The Tone rule for a call whose function is the member expression `member`
+/// with the property triggerAttackRelease. `memo` may be null.
+std::optional<Finding> tone_synth(Analysis& a, TSNode call, TSNode member, std::vector<TSNode>& scratch,
+                                  ChainMemo* memo);
 
 }  // namespace tessaly_service

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "parse_internal.h"
-#include "parse_rules.h"
 
 namespace tessaly_service {
 namespace {
@@ -167,36 +166,5 @@ std::pair<std::uint64_t, std::uint64_t> interior_of_arguments(const Grammar& g, 
   });
   return {start, end};
 }
-
-// ---- on a lone node ----
-
-std::optional<std::string_view> callee_name(TSNode node, std::string_view source) {
-  if (is_null(node)) return std::nullopt;
-  return callee_name_of(grammar_of(node), node, source);
-}
-
-std::pair<std::uint64_t, std::uint64_t> argument_interior_range(TSNode arguments) {
-  if (is_null(arguments)) return {0, 0};
-  return interior_of_arguments(grammar_of(arguments), arguments);
-}
-
-std::optional<LiteralInterior> string_literal_interior(TSNode node, std::string_view source) {
-  if (is_null(node)) return std::nullopt;
-  const std::optional<InteriorView> view = interior_view(node, source);
-  if (!view) return std::nullopt;
-  return LiteralInterior{std::string(view->text), view->start, view->end};
-}
-
-std::optional<double> number_value(TSNode node, std::string_view source) {
-  if (is_null(node)) return std::nullopt;
-  return number_value_of(grammar_of(node), node, source);
-}
-
-std::vector<double> numbers_in(TSNode array, std::string_view source) {
-  if (is_null(array)) return {};
-  return numbers_in_array(grammar_of(array), array, source);
-}
-
-bool is_string_or_number_literal(TSNode node) { return !is_null(node) && is_literal(grammar_of(node), node); }
 
 }  // namespace tessaly_service

@@ -1,6 +1,5 @@
 // The Tone.js synth rule and the Wad oscillator settings.
 #include "parse_internal.h"
-#include "parse_rules.h"
 
 #include "work_counts.h"
 
@@ -157,38 +156,6 @@ std::optional<Finding> tone_synth(Analysis& a, TSNode call, TSNode member, std::
   payload.arg_range = a.range(arg_start, arg_end);
   payload.var_ref = std::move(var_ref);
   return make_finding(a, "tone.synth", start_of(call), end_of(call), {}, std::move(payload));
-}
-
-// ---- on a lone node ----
-
-std::optional<Finding> extract_tone_synth(TSNode call, std::string_view source, const LineIndex& index,
-                                          std::string_view uri) {
-  if (is_null(call)) return std::nullopt;
-  const Grammar& g = grammar_of(call);
-  const TSNode member = g.field(call, FieldFunction);
-  if (!g.is(member, NodeKind::MemberExpression)) return std::nullopt;
-  const TSNode property = g.field(member, FieldProperty);
-  if (!g.is(property, NodeKind::PropertyIdentifier) || node_text(property, source) != "triggerAttackRelease") {
-    return std::nullopt;
-  }
-  Analysis analysis(g, source, index, uri);
-  std::vector<TSNode> scratch;
-  return tone_synth(analysis, call, member, scratch, nullptr);
-}
-
-std::optional<TSNode> descend_to_constructor(TSNode node) {
-  if (is_null(node)) return std::nullopt;
-  return constructor_of_chain(grammar_of(node), node, nullptr);
-}
-
-std::optional<std::string_view> tone_synth_type_name(TSNode node, std::string_view source) {
-  if (is_null(node)) return std::nullopt;
-  return tone_type_of(grammar_of(node), node, source);
-}
-
-bool object_has_oscillator_source(TSNode object, std::string_view source) {
-  if (is_null(object)) return false;
-  return has_oscillator_source(grammar_of(object), object, source);
 }
 
 }  // namespace tessaly_service

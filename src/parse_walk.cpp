@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "parse_internal.h"
-#include "parse_rules.h"
 
 namespace tessaly_service {
 namespace {
@@ -23,7 +22,7 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
   }
 }
 
-/// Walks a subtree with one tree cursor, keeping what the extractors would
+/// Walks a tree with one tree cursor, keeping what the extractors would
 /// otherwise find by climbing or searching the tree:
 ///  - the call/new/arguments ancestors of the current node (for audio files);
 ///  - Wad arguments whose findings depend on whether an audio-file literal lies
@@ -36,9 +35,8 @@ class Walker {
  public:
   Walker(Analysis& a, std::vector<Finding>& out) : a_(a), g_(a.g), out_(out) {}
 
-  void run(TSNode start) {
-    seed_ancestors(start);
-    Cursor cursor(start);
+  void run(TSNode root) {
+    Cursor cursor(root);
     std::int64_t depth = 0;
     for (;;) {
       visit(cursor.node(), depth);
@@ -107,18 +105,6 @@ class Walker {
     std::int64_t nearest = frames_.empty() ? -1 : frames_.back().nearest_arguments;
     if (kind == NodeKind::Arguments) nearest = static_cast<std::int64_t>(frames_.size());
     frames_.push_back(Frame{depth, kind, nearest, node, owner});
-  }
-
-  /// A walk that starts below the root learns what it needs of the start
-  /// node's ancestors by climbing once: the nearest argument list around it
-  /// and a call or new expression right above it.
-  void seed_ancestors(TSNode start) {
-    if (std::optional<TSNode> arguments = nearest_arguments_ancestor(g_, start)) {
-      push_frame(-2, NodeKind::Arguments, *arguments, owner_of_arguments(g_, *arguments));
-    }
-    const TSNode parent = ts_node_parent(start);
-    const NodeKind kind = g_.kind(parent);
-    if (kind == NodeKind::CallExpression || kind == NodeKind::NewExpression) push_frame(-1, kind, parent, TSNode{});
   }
 
   void on_literal(TSNode node) {
@@ -217,13 +203,6 @@ std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view 
   Analysis analysis(grammar_of(language), text, index, uri);
   Walker(analysis, findings).run(ts_tree_root_node(tree.get()));
   return findings;
-}
-
-void walk(TSNode node, std::string_view source, const LineIndex& index, std::string_view uri,
-          std::vector<Finding>& out) {
-  if (is_null(node)) return;
-  Analysis analysis(grammar_of(node), source, index, uri);
-  Walker(analysis, out).run(node);
 }
 
 }  // namespace tessaly_service

@@ -32,10 +32,6 @@ void use_binary_standard_streams();
 /// of input (on Windows also when the writer closed its end of the pipe), or the error.
 std::variant<std::size_t, StreamError> read_some(int stream, char* out, std::size_t size);
 
-/// Whether a read would return at once: bytes are waiting, the input has ended or a
-/// read would fail. Unknown kinds of input answer false (the caller waits then).
-bool readable_now(int stream);
-
 /// Writes a prefix of `first` followed by `second` (at least one byte unless both are
 /// empty): the number of bytes written, or the error. A closed pipe is an error.
 std::variant<std::size_t, StreamError> write_some(int stream, std::string_view first, std::string_view second);

@@ -1,7 +1,6 @@
 // The standard streams on POSIX file descriptors.
 #include "platform_streams.h"
 
-#include <poll.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -26,11 +25,6 @@ std::variant<std::size_t, StreamError> read_some(int stream, char* out, std::siz
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) return StreamError{system_error_text(errno)};
   }
-}
-
-bool readable_now(int stream) {
-  pollfd ready{stream, POLLIN, 0};
-  return ::poll(&ready, 1, 0) == 1;  // an interrupted poll counts as nothing yet
 }
 
 std::variant<std::size_t, StreamError> write_some(int stream, std::string_view first, std::string_view second) {

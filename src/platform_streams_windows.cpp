@@ -57,22 +57,6 @@ std::variant<std::size_t, StreamError> read_some(int stream, char* out, std::siz
   return StreamError{system_error_text(static_cast<int>(error))};
 }
 
-bool readable_now(int stream) {
-  const HANDLE handle = handle_of(stream);
-  switch (GetFileType(handle)) {
-    case FILE_TYPE_PIPE: {
-      DWORD available = 0;
-      // A failed peek is a closed or broken pipe: the read will tell which, at once.
-      if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) return true;
-      return available > 0;
-    }
-    case FILE_TYPE_DISK:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::variant<std::size_t, StreamError> write_some(int stream, std::string_view first, std::string_view second) {
   const std::string_view part = first.empty() ? second : first;
   DWORD written = 0;

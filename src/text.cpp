@@ -1,4 +1,4 @@
-// UTF-8 checking and encoding for every layer; the per-sequence check is inline in text.h.
+// UTF-8 checking, repair and encoding for every layer; the per-sequence check is inline in text.h.
 #include "text.h"
 
 namespace tessaly_service::text {
@@ -34,6 +34,24 @@ char* encode_utf8(char* dst, std::uint32_t code) {
     *dst++ = static_cast<char>(0x80 | (code & 0x3F));
   }
   return dst;
+}
+
+std::string lossy_utf8(std::string_view bytes) {
+  if (is_valid_utf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  std::size_t bad = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = utf8_sequence(bytes, i, &bad);
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      i += bad;
+    } else {
+      out.append(bytes.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
 }
 
 }  // namespace tessaly_service::text

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessaly_service::text {
@@ -96,6 +97,10 @@ class Utf8Decoder {
 
 /// True when the bytes are well-formed UTF-8 throughout.
 bool is_valid_utf8(std::string_view bytes);
+
+/// The bytes with every ill-formed sequence replaced by U+FFFD (one per maximal
+/// ill-formed prefix, as utf8_sequence measures it).
+std::string lossy_utf8(std::string_view bytes);
 
 /// Writes the code point (at most U+10FFFF) as UTF-8 at dst, which has room for
 /// 4 bytes; returns the end of what was written.

@@ -93,6 +93,7 @@ Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
   {
     OutputWriter out(outcome.written);
     AppState state;
+    state.on_analysis = [&outcome](std::string_view) { ++outcome.analyses; };
     ServiceDispatcher dispatcher(state);
     if (all_at_once) {
       tessaly_test::ArrivedAtOnce source(input);
@@ -101,7 +102,6 @@ Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
       tessaly_test::OneAtATime source(input);
       outcome.exit = serve(source, out, dispatcher);
     }
-    outcome.analyses = state.analyses_run;
   }
   outcome.rows = cache_rows(storage);
   return outcome;

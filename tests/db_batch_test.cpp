@@ -87,7 +87,7 @@ TEST(DbBatch, RowsAreThoseOfOneWritePerFile) {
     Db::FileMetaBatch batch(db, small_groups(8));
     store_scan(db, writes);
     // Held rows are stored before a read, so the read sees them.
-    fresh_inside_batch = has_fresh_findings(db, "/w/analysed-other.js", hash_of('o'));
+    fresh_inside_batch = db.fresh_findings("/w/analysed-other.js", hash_of('o')).has_value();
   }
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_FALSE(fresh_inside_batch);

@@ -139,13 +139,12 @@ TEST(DbReliability, KilledWriterLeavesTheOldOrTheNewRows) {
   // The service's own reads agree with the file after the last kill.
   Db db = Db::open(dir.root());
   CaptureStderr();
-  const bool fresh_a = has_fresh_findings(db, kPath, a.meta.content_hash);
-  const bool fresh_b = has_fresh_findings(db, kPath, b.meta.content_hash);
-  const std::vector<Finding> cached = cached_findings(db, kPath);
+  const std::optional<std::vector<Finding>> from_a = db.fresh_findings(kPath, a.meta.content_hash);
+  const std::optional<std::vector<Finding>> from_b = db.fresh_findings(kPath, b.meta.content_hash);
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_EQ(fresh_a, findings == 0);
-  EXPECT_EQ(fresh_b, findings == 1);
-  EXPECT_EQ(cached, findings == 0 ? a.findings : b.findings);
+  EXPECT_EQ(from_a.has_value(), findings == 0);
+  EXPECT_EQ(from_b.has_value(), findings == 1);
+  EXPECT_EQ(findings == 0 ? from_a : from_b, findings == 0 ? a.findings : b.findings);
   std::printf("%d kills changed the stored findings %d times, the line hashes %d times\n", kill, findings_changes,
               lines_changes);
   EXPECT_GT(findings_changes, 0) << "no write_through landed before a kill";

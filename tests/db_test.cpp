@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "db_internal.h"
 #include "cache_db.h"
 #include "hash.h"
 
@@ -62,8 +61,7 @@ TEST(DbOpen, WithoutStorageDirectoryIsInMemoryAndSilent) {
   EXPECT_EQ(GetCapturedStderr(), "");
   EXPECT_TRUE(db.in_memory());
   db.write_through(kPath, meta(hash_of('a')), sample_findings("f", 3));
-  EXPECT_TRUE(has_fresh_findings(db, kPath, hash_of('a')));
-  EXPECT_EQ(cached_findings(db, kPath), sample_findings("f", 3));
+  EXPECT_EQ(db.fresh_findings(kPath, hash_of('a')), sample_findings("f", 3));
 }
 
 TEST(DbOpen, CreatesMissingParentsWithMode0777) {
@@ -113,7 +111,7 @@ TEST(DbOpen, FileThatIsNotADatabaseIsLeftUntouched) {
   EXPECT_TRUE(db.in_memory());
   // The fallback works, and the file is neither repaired nor touched.
   db.write_through(kPath, meta(hash_of('a')), sample_findings("f", 2));
-  EXPECT_TRUE(has_fresh_findings(db, kPath, hash_of('a')));
+  EXPECT_TRUE(db.fresh_findings(kPath, hash_of('a')).has_value());
   EXPECT_EQ(file_bytes(cache_file(dir)), junk);
   EXPECT_FALSE(std::filesystem::exists(cache_file(dir) + "-journal"));
 }
@@ -165,9 +163,9 @@ TEST(DbOpen, UpgradesAFilesTableWithoutHasFindings) {
   EXPECT_EQ(raw.rows("SELECT * FROM notes"), (std::vector<std::vector<std::string>>{{"kept"}}));
   EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes"), (std::vector<std::vector<std::string>>{{"0"}}));
   // Rows from before the upgrade are not fresh until analysed again.
-  EXPECT_FALSE(has_fresh_findings(db, "/w/old.js", hash_of('o')));
+  EXPECT_FALSE(db.fresh_findings("/w/old.js", hash_of('o')).has_value());
   db.write_through("/w/old.js", meta(hash_of('o')), {});
-  EXPECT_TRUE(has_fresh_findings(db, "/w/old.js", hash_of('o')));
+  EXPECT_TRUE(db.fresh_findings("/w/old.js", hash_of('o')).has_value());
 }
 
 TEST(DbOpen, RowsPersistAcrossConnectionsToOneFile) {
@@ -182,12 +180,11 @@ TEST(DbOpen, RowsPersistAcrossConnectionsToOneFile) {
   Db second = Db::open(dir.root());
   first = Db::open(std::nullopt);
   EXPECT_FALSE(second.in_memory());
-  EXPECT_TRUE(has_fresh_findings(second, kPath, hash_of('a')));
-  EXPECT_EQ(cached_findings(second, kPath), findings);
+  EXPECT_EQ(second.fresh_findings(kPath, hash_of('a')), findings);
   second = Db::open(std::nullopt);
   // And after every connection is closed.
   Db third = Db::open(dir.root());
-  EXPECT_EQ(cached_findings(third, kPath), findings);
+  EXPECT_EQ(third.fresh_findings(kPath, hash_of('a')), findings);
   RawDb raw(cache_file(dir));
   EXPECT_EQ(raw.rows("SELECT path, has_findings FROM files ORDER BY path"),
             (std::vector<std::vector<std::string>>{{"/w/scanned.js", "0"}, {kPath, "1"}}));
@@ -251,12 +248,11 @@ TEST_F(DbRecords, WriteThroughStoresAndReplacesFindings) {
   std::swap(second[0], second[2]);  // the stored order is the list's, not the ids'
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('1'), 11, 100, true), first);
-  EXPECT_EQ(cached_findings(db_, kPath), first);
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('1')), first);
   db_.write_through(kPath, meta(hash_of('2'), 22, 200, false), second);
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_EQ(cached_findings(db_, kPath), second);
-  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('2')), second);
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
   EXPECT_EQ(rows("SELECT path, mtime, size, content_hash, has_candidate, has_findings FROM files"),
             (std::vector<std::vector<std::string>>{{kPath, "22", "200", hash_of('2'), "0", "1"}}));
   // Each row holds the compact written form under the finding's id.
@@ -268,8 +264,7 @@ TEST_F(DbRecords, WriteThroughStoresAndReplacesFindings) {
 TEST_F(DbRecords, EmptyFindingListIsFresh) {
   db_.write_through(kPath, meta(hash_of('1')), sample_findings("a", 2));
   db_.write_through(kPath, meta(hash_of('2')), {});
-  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
-  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('2')), std::vector<Finding>{});
 }
 
 TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
@@ -281,19 +276,17 @@ TEST_F(DbRecords, DuplicateIdsRollTheWholeCallBack) {
   db_.write_through(kPath, meta(hash_of('2'), 22, 200, false), clashing);
   EXPECT_EQ(GetCapturedStderr(),
             "tessaly-service: db error (write_through): UNIQUE constraint failed: findings.file_path, findings.id\n");
-  EXPECT_EQ(cached_findings(db_, kPath), earlier);
-  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('1')));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('1')), earlier);
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('2')).has_value());
   EXPECT_EQ(rows("SELECT mtime, size, content_hash, has_candidate FROM files"),
             (std::vector<std::vector<std::string>>{{"11", "100", hash_of('1'), "1"}}));
-  // The error came back as a value too, and no transaction was left open.
-  const std::optional<DbError> error = try_write_through(db_, kPath, meta(hash_of('2')), clashing);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->message, "UNIQUE constraint failed: findings.file_path, findings.id");
+  // No transaction was left open: the same write fails alike, and the next one commits.
   CaptureStderr();
+  db_.write_through(kPath, meta(hash_of('2')), clashing);
   db_.write_through(kPath, meta(hash_of('3')), sample_findings("c", 2));
-  EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_EQ(cached_findings(db_, kPath), sample_findings("c", 2));
+  EXPECT_EQ(GetCapturedStderr(),
+            "tessaly-service: db error (write_through): UNIQUE constraint failed: findings.file_path, findings.id\n");
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('3')), sample_findings("c", 2));
 }
 
 TEST_F(DbRecords, FindingsThatWouldNotReadBackAreNeverFresh) {
@@ -306,17 +299,16 @@ TEST_F(DbRecords, FindingsThatWouldNotReadBackAreNeverFresh) {
   CaptureStderr();
   db_.write_through(kPath, meta(hash_of('2')), findings);
   EXPECT_EQ(GetCapturedStderr(), "");
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('2')).has_value());
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
   EXPECT_EQ(rows("SELECT content_hash, has_findings FROM files"),
             (std::vector<std::vector<std::string>>{{hash_of('2'), "0"}}));
   // A scan of the same content keeps it stale; the next complete analysis makes it fresh.
   db_.write_file_meta(kPath, meta(hash_of('2')));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('2')));
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('2')).has_value());
   findings.pop_back();
   db_.write_through(kPath, meta(hash_of('2')), findings);
-  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash_of('2')));
-  EXPECT_EQ(cached_findings(db_, kPath), findings);
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('2')), findings);
 }
 
 TEST_F(DbRecords, WriteFileMetaKeepsFreshnessOnlyForTheSameHash) {
@@ -344,8 +336,8 @@ TEST_F(DbRecords, WriteFileMetaKeepsFreshnessOnlyForTheSameHash) {
                    "'"),
               (std::vector<std::vector<std::string>>{{"77", "88", hash_of(c.scanned_hash), "0", c.has_findings}}))
         << c.label;
-    EXPECT_EQ(has_fresh_findings(db_, path, hash_of('1')), c.fresh_1) << c.label;
-    EXPECT_EQ(has_fresh_findings(db_, path, hash_of('2')), c.fresh_2) << c.label;
+    EXPECT_EQ(db_.fresh_findings(path, hash_of('1')).has_value(), c.fresh_1) << c.label;
+    EXPECT_EQ(db_.fresh_findings(path, hash_of('2')).has_value(), c.fresh_2) << c.label;
     if (c.analysed_first) {
       // The findings rows stay; with has_findings 0 they are simply not used.
       EXPECT_EQ(rows("SELECT count(*) FROM findings WHERE file_path = '" + path + "'"),
@@ -361,13 +353,13 @@ TEST_F(DbRecords, FreshnessComparesHashesExactly) {
   std::string upper = hash;
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   CaptureStderr();
-  EXPECT_TRUE(has_fresh_findings(db_, kPath, hash));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, upper));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash.substr(0, 63)));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash + " "));
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, ""));
-  EXPECT_FALSE(has_fresh_findings(db_, "/w/never-seen.js", hash));
-  EXPECT_FALSE(has_fresh_findings(db_, "/W/SONG.JS", hash));
+  EXPECT_TRUE(db_.fresh_findings(kPath, hash).has_value());
+  EXPECT_FALSE(db_.fresh_findings(kPath, upper).has_value());
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash.substr(0, 63)).has_value());
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash + " ").has_value());
+  EXPECT_FALSE(db_.fresh_findings(kPath, "").has_value());
+  EXPECT_FALSE(db_.fresh_findings("/w/never-seen.js", hash).has_value());
+  EXPECT_FALSE(db_.fresh_findings("/W/SONG.JS", hash).has_value());
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 
@@ -375,7 +367,7 @@ TEST_F(DbRecords, UnreadableFilesRowIsReportedAndNotFresh) {
   db_.write_through(kPath, meta(hash_of('1')), {});
   RawDb(cache_file(dir_)).exec("UPDATE files SET has_findings = 'yes'");
   CaptureStderr();
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
   EXPECT_EQ(GetCapturedStderr(), "tessaly-service: db error (has_fresh_findings): has_findings holds text, not integer\n");
 }
 
@@ -393,7 +385,7 @@ TEST_F(DbRecords, UndecodableRowsAreSkippedSilently) {
               "");
   }
   CaptureStderr();
-  EXPECT_EQ(cached_findings(db_, kPath), good);
+  EXPECT_EQ(db_.fresh_findings(kPath, hash_of('1')), good);
   EXPECT_EQ(GetCapturedStderr(), "");
 }
 
@@ -445,17 +437,21 @@ TEST_F(DbRecords, FailedFileMetaWriteIsReported) {
   EXPECT_EQ(GetCapturedStderr(),
             "tessaly-service: db error (write_file_meta): no\n"
             "tessaly-service: db error (write_through): no\n");
-  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
+  EXPECT_EQ(rows("SELECT count(*) FROM findings"), (std::vector<std::vector<std::string>>{{"0"}}));
 }
 
 TEST_F(DbRecords, MissingTablesAreReportedUnderEachLabel) {
-  RawDb(cache_file(dir_)).exec("DROP TABLE findings; DROP TABLE files;");
+  db_.write_through(kPath, meta(hash_of('1')), {});
+  // The files row says fresh, so the read goes on to the findings, and notices the new schema.
+  RawDb(cache_file(dir_)).exec("DROP TABLE findings;");
   CaptureStderr();
-  EXPECT_FALSE(has_fresh_findings(db_, kPath, hash_of('1')));  // notices the new schema
-  EXPECT_EQ(cached_findings(db_, kPath), std::vector<Finding>{});
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
+  RawDb(cache_file(dir_)).exec("DROP TABLE files;");
+  EXPECT_FALSE(db_.fresh_findings(kPath, hash_of('1')).has_value());
   db_.write_through(kPath, meta(hash_of('1')), {});
   EXPECT_EQ(GetCapturedStderr(),
-            "tessaly-service: db error (has_fresh_findings): no such table: files\n"
             "tessaly-service: db error (cached_findings prepare): no such table: findings\n"
+            "tessaly-service: db error (has_fresh_findings): no such table: files\n"
             "tessaly-service: db error (write_through): no such table: files\n");
 }

@@ -158,7 +158,7 @@ TEST(Install, BinaryIsSelfContainedAndRunsFromAnotherFolder) {
   ASSERT_EQ(replies.size(), 3u) << run.out << run.err;
   EXPECT_EQ(replies[0].rfind(R"({"jsonrpc":"2.0","id":1,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},)", 0), 0u)
       << replies[0];
-  EXPECT_NE(replies[0].find(R"("version":"0.1.0"})"), std::string::npos) << replies[0];
+  EXPECT_NE(replies[0].find(R"("version":")" + std::string(TESSALY_VERSION) + "\"}"), std::string::npos) << replies[0];
   EXPECT_EQ(replies[1], R"({"jsonrpc":"2.0","id":2,"result":{"findings":[],"uri":"file:///w/a.js"}})");
   EXPECT_EQ(replies[2], R"({"jsonrpc":"2.0","id":3,"result":null})");
   EXPECT_EQ(run.exit_status, 0);

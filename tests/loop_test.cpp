@@ -203,10 +203,10 @@ TEST(ReaderThread, ABurstWrittenOneMessageAfterAnotherIsAnalysedOnce) {
     ReaderThread input(std::make_unique<InputReader>(fds[0]));
     OutputWriter out(written);
     AppState state;
+    state.on_analysis = [&analyses](std::string_view) { ++analyses; };
     // Held at the first update until every later message (and the end of input) waits.
     GatedService service(state, 1, [&] { return input.messages().waiting() == static_cast<std::size_t>(kUpdates + 1); });
     exit = serve(input.messages(), out, service);
-    analyses = state.analyses_run;
   }
   client.join();
   ::close(fds[0]);

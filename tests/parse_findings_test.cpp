@@ -275,6 +275,11 @@ TEST(ParseFindings, PreOrderAcrossKinds) {
         "tone.synth range=0:23-0:86 bytes=23-86 synth=Synth args=0:72-0:85",
         "zzfx.call range=0:42-0:49 bytes=42-49 params=[3] args=0:47-0:48",
         "audio.file range=0:23-0:86 bytes=23-86 path=b.wav pathRange=0:79-0:84"}},
+      {"a file inside an array argument belongs to the call around the array",
+       "play(['a.wav', zzfx(1)], new Wad(q))",
+       {"audio.file range=0:0-0:36 bytes=0-36 path=a.wav pathRange=0:7-0:12",
+        "zzfx.call range=0:15-0:22 bytes=15-22 params=[1] args=0:20-0:21",
+        "wad.synth range=0:25-0:35 bytes=25-35 args=0:33-0:34 var=q"}},
   });
 }
 
@@ -338,27 +343,6 @@ TEST(ParseFindings, RepeatedCallsGiveTheSameResults) {
     EXPECT_EQ(find_audio_findings("file:///a.ts", a), first_a);
     EXPECT_TRUE(find_audio_findings("file:///c.ts", "((((").empty());
   }
-}
-
-TEST(ParseFindings, WalkFromASubtree) {
-  // A walk started below the root sees the argument list around its start.
-  const tessaly_test::Parsed p("play(['a.wav', zzfx(1)], new Wad(q))");
-  const LineIndex index(p.text());
-  std::vector<Finding> from_array;
-  walk(p.find("array"), p.text(), index, kUri, from_array);
-  EXPECT_EQ(shapes(from_array),
-            (std::vector<std::string>{"audio.file range=0:0-0:36 bytes=0-36 path=a.wav pathRange=0:7-0:12",
-                                      "zzfx.call range=0:15-0:22 bytes=15-22 params=[1] args=0:20-0:21"}));
-  std::vector<Finding> from_string;
-  walk(p.find("string"), p.text(), index, kUri, from_string);
-  EXPECT_EQ(from_string.size(), 1u);
-  std::vector<Finding> from_arguments;  // its owner is the call above the start
-  walk(ts_node_child_by_field_name(p.find("new_expression"), "arguments", 9), p.text(), index, kUri,
-       from_arguments);
-  EXPECT_TRUE(from_arguments.empty());
-  std::vector<Finding> all;
-  walk(p.root(), p.text(), index, kUri, all);
-  EXPECT_EQ(all, find_audio_findings(kUri, p.text()));
 }
 
 }  // namespace

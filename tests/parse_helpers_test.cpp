@@ -1,5 +1,6 @@
-// Node helpers, numbers, variable references and the predicates of the
-// extractors, each on the syntax nodes of small source snippets.
+// The rules the walk is built from (parse_internal.h): literal interiors, numbers,
+// variable references and the predicates of the extractors, each called on the
+// syntax nodes of small source snippets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,13 @@ TSNode first_argument(const Parsed& p) {
   return ts_node_named_child(list, 0);
 }
 
+/// Where `name` is declared, looked up from `use_site` as the walk looks it up.
+VarRef resolve(const Parsed& p, std::string name, TSNode use_site, std::string_view uri) {
+  const LineIndex index(p.text());
+  Analysis analysis(grammar_of(use_site), p.text(), index, uri);
+  return analysis.resolve(std::move(name), use_site);
+}
+
 TEST(ParseHelpers, CalleeName) {
   struct Case {
     const char* text;
@@ -33,7 +41,7 @@ TEST(ParseHelpers, CalleeName) {
     const Parsed p(c.text);
     const TSNode call = p.find("call_expression");
     const TSNode function = ts_node_child_by_field_name(call, "function", 8);
-    EXPECT_EQ(callee_name(function, p.text()), c.name) << c.text;
+    EXPECT_EQ(callee_name_of(grammar_of(function), function, p.text()), c.name) << c.text;
   }
 }
 
@@ -52,14 +60,14 @@ TEST(ParseHelpers, ArgumentInteriorRange) {
     const Parsed p(c.text);
     const TSNode call = p.find("call_expression");
     const TSNode list = ts_node_child_by_field_name(call, "arguments", 9);
-    EXPECT_EQ(argument_interior_range(list), std::make_pair(c.start, c.end)) << c.text;
+    EXPECT_EQ(interior_of_arguments(grammar_of(list), list), std::make_pair(c.start, c.end)) << c.text;
   }
 }
 
 TEST(ParseHelpers, StringLiteralInterior) {
   {
     const Parsed p("play(1, 2,'a.mp3')");
-    const auto interior = string_literal_interior(p.find("string"), p.text());
+    const auto interior = interior_view(p.find("string"), p.text());
     ASSERT_TRUE(interior);
     EXPECT_EQ(interior->text, "a.mp3");
     EXPECT_EQ(interior->start, 11u);
@@ -67,11 +75,11 @@ TEST(ParseHelpers, StringLiteralInterior) {
   }
   {
     const Parsed p("f(\"\", `é.ogg`)");
-    const auto empty = string_literal_interior(p.find("string"), p.text());
+    const auto empty = interior_view(p.find("string"), p.text());
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->text, "");
     EXPECT_EQ(empty->start, empty->end);
-    const auto templ = string_literal_interior(p.find("template_string"), p.text());
+    const auto templ = interior_view(p.find("template_string"), p.text());
     ASSERT_TRUE(templ);
     EXPECT_EQ(templ->text, "é.ogg");
   }
@@ -95,7 +103,7 @@ TEST(ParseHelpers, StringLiteralInterior) {
     const TSNode node = p.find(b.kind);
     ASSERT_FALSE(ts_node_is_null(node)) << b.text << "\n" << p.sexp();
     ASSERT_EQ(node_text(node, p.text()), b.node_text) << b.text << "\n" << p.sexp();
-    EXPECT_FALSE(string_literal_interior(node, p.text())) << b.text;
+    EXPECT_FALSE(interior_view(node, p.text())) << b.text;
   }
 }
 
@@ -115,7 +123,8 @@ TEST(ParseHelpers, NumberValue) {
   };
   for (const Case& c : cases) {
     const Parsed p(std::string("zzfx(") + c.source + ")");
-    const std::optional<double> value = number_value(first_argument(p), p.text());
+    const TSNode argument = first_argument(p);
+    const std::optional<double> value = number_value_of(grammar_of(argument), argument, p.text());
     ASSERT_EQ(value.has_value(), c.value.has_value()) << c.source;
     if (!value) continue;
     EXPECT_EQ(*value, *c.value) << c.source;
@@ -125,7 +134,8 @@ TEST(ParseHelpers, NumberValue) {
 
 TEST(ParseHelpers, NumbersInArray) {
   const Parsed p("zzfx([1, , 'x', [2], -3, ...y, 0.5])");
-  EXPECT_EQ(numbers_in(p.find("array"), p.text()), (std::vector<double>{1.0, -3.0, 0.5}));
+  const TSNode array = p.find("array");
+  EXPECT_EQ(numbers_in_array(grammar_of(array), array, p.text()), (std::vector<double>{1.0, -3.0, 0.5}));
 }
 
 TEST(ParseHelpers, LiteralKindsIncludeTheTypeKeywords) {
@@ -135,8 +145,9 @@ TEST(ParseHelpers, LiteralKindsIncludeTheTypeKeywords) {
   int literals = 0;
   for (TSNode node : p.nodes()) {
     const std::string_view kind = ts_node_type(node);
-    EXPECT_EQ(is_string_or_number_literal(node), kind == "string" || kind == "number") << kind;
-    literals += is_string_or_number_literal(node);
+    const bool literal = is_literal(grammar_of(node), node);
+    EXPECT_EQ(literal, kind == "string" || kind == "number") << kind;
+    literals += literal;
   }
   EXPECT_EQ(literals, 5);  // two keywords, 'a', 2 and the 1 under the minus
 }
@@ -169,7 +180,7 @@ TEST(ParseHelpers, ResolveVarRef) {
   for (const Case& c : cases) {
     const Parsed p(c.text);
     const TSNode use_site = p.find("arguments");
-    for (const VarRef& ref : {resolve_var_ref("a", use_site, p.text(), uri),
+    for (const VarRef& ref : {resolve(p, "a", use_site, uri),
                               tessaly_test::reference_resolve("a", use_site, p.text(), uri)}) {
       EXPECT_EQ(ref.name, "a") << c.label;
       EXPECT_EQ(ref.def_uri, c.found ? std::optional<std::string>(uri) : std::nullopt) << c.label;
@@ -201,7 +212,7 @@ TEST(ParseHelpers, DeclaratorsOfAStatement) {
   };
   for (const Case& c : cases) {
     const Parsed p(c.text);
-    const VarRef ref = resolve_var_ref(c.name, p.find("arguments"), p.text(), uri);
+    const VarRef ref = resolve(p, c.name, p.find("arguments"), uri);
     EXPECT_EQ(ref.def_uri, c.found ? std::optional<std::string>(uri) : std::nullopt) << c.text << " " << c.name;
     EXPECT_EQ(ref.def_range, c.def_range) << c.text << " " << c.name;
   }
@@ -219,29 +230,37 @@ TEST(ParseHelpers, HasAudioExtension) {
 
 TEST(ParseHelpers, ZeroSubstitutionTemplates) {
   const Parsed p("f(`boom.aac`, `${dir}/boom.aac`, ``)");
-  EXPECT_TRUE(is_zero_substitution_template(p.find("template_string", 0)));
-  EXPECT_FALSE(is_zero_substitution_template(p.find("template_string", 1)));
-  EXPECT_TRUE(is_zero_substitution_template(p.find("template_string", 2)));
+  const Grammar& g = grammar_of(p.root());
+  EXPECT_TRUE(zero_substitution(g, p.find("template_string", 0)));
+  EXPECT_FALSE(zero_substitution(g, p.find("template_string", 1)));
+  EXPECT_TRUE(zero_substitution(g, p.find("template_string", 2)));
 }
 
-TEST(ParseHelpers, SubtreeContainsAudioFileString) {
+TEST(ParseHelpers, WadArgumentHoldingAnAudioFileIsNoSynth) {
+  // A Wad whose settings are neither a variable nor an oscillator object is a synth
+  // only when no literal naming an audio file lies anywhere inside its argument.
   struct Case {
     const char* text;
-    bool expected;
+    std::size_t synths;
   };
   const Case cases[] = {
-      {"x = { a: [1, { b: () => 'kick.wav' }] }", true},
-      {"x = { a: [1, { b: () => `kick.WAV` }] }", true},
-      {"x = { a: `${d}/kick.wav` }", false},
-      {"x = { a: 'kick.wav?v=1', b: 'a\\x2ewav' }", false},
-      {"x = { source: 'sine' }", false},
+      {"new Wad({ a: [1, { b: () => 'kick.wav' }] })", 0},
+      {"new Wad({ a: [1, { b: () => `kick.WAV` }] })", 0},
+      {"new Wad('a.wav')", 0},  // the argument itself counts
+      {"new Wad(f(new Wad({ a: 'a.wav' })))", 0},  // both: the inner argument lies inside the outer
+      {"new Wad({ a: `${d}/kick.wav` })", 1},
+      {"new Wad({ a: 'kick.wav?v=1', b: 'a\\x2ewav' })", 1},
+      {"new Wad({ source: 'sine' })", 1},
+      {"new Wad({ source: 'sine', sample: 'a.wav' })", 1},  // an oscillator object stays a synth
+      {"new Wad(x); play('a.wav')", 1},                       // a variable does not look inside
   };
   for (const Case& c : cases) {
-    const Parsed p(c.text);
-    EXPECT_EQ(subtree_contains_audio_file_string(p.find("object"), p.text()), c.expected) << c.text;
+    std::size_t synths = 0;
+    for (const Finding& f : find_audio_findings("file:///w/a.ts", c.text)) {
+      synths += std::holds_alternative<WadSynthPayload>(f.payload);
+    }
+    EXPECT_EQ(synths, c.synths) << c.text;
   }
-  const Parsed p("'a.wav'");
-  EXPECT_TRUE(subtree_contains_audio_file_string(p.find("string"), p.text()));  // the node itself counts
 }
 
 TEST(ParseHelpers, ToneSynthTypeName) {
@@ -262,7 +281,7 @@ TEST(ParseHelpers, ToneSynthTypeName) {
   for (const Case& c : cases) {
     const Parsed p(c.text);
     const TSNode constructor = ts_node_child_by_field_name(p.find("new_expression"), "constructor", 11);
-    const auto name = tone_synth_type_name(constructor, p.text());
+    const auto name = tone_type_of(grammar_of(constructor), constructor, p.text());
     EXPECT_EQ(name, c.name) << c.text;
   }
 }
@@ -283,7 +302,8 @@ TEST(ParseHelpers, DescendToConstructor) {
     const Parsed p(c.text);
     const TSNode outer = p.find("call_expression");
     const TSNode member = ts_node_child_by_field_name(outer, "function", 8);
-    const auto constructor = descend_to_constructor(ts_node_child_by_field_name(member, "object", 6));
+    const TSNode object = ts_node_child_by_field_name(member, "object", 6);
+    const auto constructor = constructor_of_chain(grammar_of(object), object, nullptr);
     ASSERT_EQ(constructor.has_value(), c.found) << c.text;
     if (constructor) {
       EXPECT_EQ(node_text(*constructor, p.text()), "new Tone.Synth()");
@@ -317,7 +337,8 @@ TEST(ParseHelpers, ObjectHasOscillatorSource) {
   };
   for (const Case& c : cases) {
     const Parsed p(std::string("new Wad(") + c.object + ")");
-    EXPECT_EQ(object_has_oscillator_source(p.find("object"), p.text()), c.expected) << c.object;
+    const TSNode object = p.find("object");
+    EXPECT_EQ(has_oscillator_source(grammar_of(object), object, p.text()), c.expected) << c.object;
   }
 }
 

@@ -301,10 +301,12 @@ TEST(ParseRobustness, DeclarationLookupMatchesTheStatementScan) {
     const std::string text = random_text(rng) + "\nconst x = [1];\nlet Wad;\nexport var y = 2, x = 3;" + random_text(rng);
     const tessaly_test::Parsed p(text);
     const LineIndex index(text);
+    // One analysis for all lookups, as in a walk: the declarations are gathered once.
+    Analysis analysis(grammar_of(p.root()), text, index, kUri);
     for (TSNode node : p.nodes()) {
       if (std::string_view(ts_node_type(node)) != "identifier") continue;
       const std::string name(node_text(node, text));
-      EXPECT_EQ(resolve_var_ref(name, node, text, kUri, index), tessaly_test::reference_resolve(name, node, text, kUri))
+      EXPECT_EQ(analysis.resolve(name, node), tessaly_test::reference_resolve(name, node, text, kUri))
           << text << "\nname " << name;
     }
   }

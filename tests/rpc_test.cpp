@@ -233,8 +233,9 @@ TEST(RpcResponse, ResultsAreWrittenAsTheirSortedValues) {
     EXPECT_EQ(written, expected);
     EXPECT_EQ(written, json::to_string(to_value(result)));
   };
-  check(plain, R"({"capabilities":{"incremental":true,"parse":true,"scan":true},"version":"0.1.0"})");
-  check(degraded, R"({"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,"version":"0.1.0"})");
+  const std::string version = R"("version":")" + std::string(TESSALY_VERSION) + "\"}";
+  check(plain, R"({"capabilities":{"incremental":true,"parse":true,"scan":true},)" + version);
+  check(degraded, R"({"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,)" + version);
   check(scan, "{\"matches\":[{\"contentHash\":\"" + std::string(64, 'f') +
                   R"(","hasCandidate":true,"uri":"file:///a \"b\".js"},{"contentHash":")" + std::string(64, '0') +
                   R"(","hasCandidate":false,"uri":"c\\d.ts"}]})");

@@ -338,19 +338,21 @@ TEST_F(HandleScan, ScannedContentDecidesWhetherParsedFindingsStayFresh) {
   const std::string file = tree.write("sfx.js", "zzfx(1)");
   const std::string uri = path_to_uri(file);
   initialize();
+  std::uint64_t analyses = 0;
+  state.on_analysis = [&analyses](std::string_view) { ++analyses; };
   state.parse_and_cache(uri, "zzfx(1)");
-  ASSERT_EQ(state.analyses_run, 1u);
+  ASSERT_EQ(analyses, 1u);
 
   // Unchanged bytes on disk: the stored findings stay fresh.
   state.handle_scan({});
   state.parse_and_cache(uri, "zzfx(1)");
-  EXPECT_EQ(state.analyses_run, 1u);
+  EXPECT_EQ(analyses, 1u);
 
   // Changed bytes on disk: the next parse analyses again, even of the stored text.
   tree.write("sfx.js", "zzfx(2)");
   state.handle_scan({});
   state.parse_and_cache(uri, "zzfx(1)");
-  EXPECT_EQ(state.analyses_run, 2u);
+  EXPECT_EQ(analyses, 2u);
 }
 
 TEST_F(ScanService, ScanOfUnchangedContentKeepsParsedFindingsFresh) {

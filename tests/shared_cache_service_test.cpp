@@ -119,7 +119,8 @@ TEST(SharedCacheService, CacheThatCannotBeWrittenFallsBackToMemory) {
                                                    unprivileged());
   const std::vector<std::string> answers = bodies(run.out);
   ASSERT_EQ(answers.size(), 3u) << run.err;
-  EXPECT_EQ(answers[0], R"({"jsonrpc":"2.0","id":0,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,"version":"0.1.0"}})");
+  EXPECT_EQ(answers[0], R"({"jsonrpc":"2.0","id":0,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,"version":")" +
+                            std::string(TESSALY_VERSION) + "\"}}");
   EXPECT_NE(answers[1].find(R"("kind":"zzfx.call")"), std::string::npos) << answers[1];
   EXPECT_EQ(result_of(answers[2]), result_of(answers[1]));
   // Told once, when the cache was opened; no write is tried on the file afterwards.

@@ -93,5 +93,8 @@ export function unprivileged() {
   return { binary: setpriv, args: ['--reuid=65534', '--regid=65534', '--clear-groups', SERVICE_BIN] };
 }
 
+/** The service's version: the client package carries it (tests/install_test.cpp holds it to CMake's). */
+export const VERSION = JSON.parse(readFileSync(new URL('../../client/package.json', import.meta.url), 'utf8')).version;
+
 /** The capabilities and version every initialize answer carries. */
-export const INITIALIZED = { capabilities: { incremental: true, parse: true, scan: true }, version: '0.1.0' };
+export const INITIALIZED = { capabilities: { incremental: true, parse: true, scan: true }, version: VERSION };

@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { chmodSync, copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -64,7 +64,8 @@ test('in a root holding only the binary it answers initialize, scan and parse, a
   t.after(() => service.kill());
 
   const init = await service.initialize({ workspaceRoot: 'file:///w', storageUri: '/w/.cache' });
-  assert.equal(init.version, '0.1.0');
+  const client = JSON.parse(readFileSync(new URL('../../client/package.json', import.meta.url), 'utf8'));
+  assert.equal(init.version, client.version);
   assert.equal(JSON.stringify(init).includes('degraded'), false, JSON.stringify(init));
   const { matches } = await service.scan({});
   assert.deepEqual(matches.map((m) => m.uri), ['file:///w/sfx.js']);

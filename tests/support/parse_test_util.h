@@ -1,8 +1,9 @@
 // Shared by the analysis tests and the analysis fuzz target: a parsed snippet
 // with node lookups, a readable form of findings, and a plain reference walk
 // that applies the extraction rules node by node with string kind comparisons,
-// ancestor climbing and whole-file declaration scans, for comparison with the
-// service's single-pass walk.
+// ancestor climbing, subtree searches and whole-file declaration scans, for
+// comparison with the service's single-pass walk. The rules themselves are the
+// analysis's own (parse_internal.h); only the way to the nodes differs.
 #pragma once
 
 #include <tree_sitter/api.h>
@@ -196,11 +197,65 @@ inline VarRef reference_resolve(std::string name, TSNode node, std::string_view 
   return ref;
 }
 
+/// True when the node or any descendant is a literal naming an audio file.
+inline bool reference_contains_audio_file(TSNode node, std::string_view source) {
+  const Grammar& g = grammar_of(node);
+  std::vector<TSNode> pending{node};
+  while (!pending.empty()) {
+    const TSNode next = pending.back();
+    pending.pop_back();
+    if (audio_literal(g, next, source)) return true;
+    const std::uint32_t n = ts_node_child_count(next);
+    for (std::uint32_t i = 0; i < n; ++i) pending.push_back(ts_node_child(next, i));
+  }
+  return false;
+}
+
+/// The audio.file finding of a literal: the call or new expression whose
+/// argument list is the nearest one around it, found by climbing.
+inline std::optional<Finding> reference_audio_file(TSNode literal, std::string_view source, const LineIndex& index,
+                                                   std::string_view uri) {
+  const Grammar& g = grammar_of(literal);
+  const std::optional<InteriorView> interior = audio_literal(g, literal, source);
+  if (!interior) return std::nullopt;
+  TSNode arguments = ts_node_parent(literal);
+  while (!ts_node_is_null(arguments) && !kind_is(arguments, "arguments")) arguments = ts_node_parent(arguments);
+  if (ts_node_is_null(arguments)) return std::nullopt;
+  const TSNode owner = ts_node_parent(arguments);
+  if (!kind_is(owner, "call_expression") && !kind_is(owner, "new_expression")) return std::nullopt;
+  const Analysis analysis(g, source, index, uri);
+  return audio_file_finding(analysis, *interior, owner);
+}
+
+/// The ZzFX/ZzFXM finding of a call, by its function's name.
+inline std::optional<Finding> reference_callee_call(TSNode call, std::string_view source, const LineIndex& index,
+                                                    std::string_view uri) {
+  const Grammar& g = grammar_of(call);
+  const TSNode function = field(call, "function");
+  if (ts_node_is_null(function)) return std::nullopt;
+  Analysis analysis(g, source, index, uri);
+  std::vector<TSNode> scratch;
+  return callee_call(analysis, call, callee_name_of(g, function, source), scratch);
+}
+
+/// The Tone finding of a call of a member named triggerAttackRelease.
+inline std::optional<Finding> reference_tone_synth(TSNode call, std::string_view source, const LineIndex& index,
+                                                   std::string_view uri) {
+  const TSNode member = field(call, "function");
+  if (!kind_is(member, "member_expression")) return std::nullopt;
+  const TSNode property = field(member, "property");
+  if (!kind_is(property, "property_identifier") || node_text(property, source) != "triggerAttackRelease") {
+    return std::nullopt;
+  }
+  Analysis analysis(grammar_of(call), source, index, uri);
+  std::vector<TSNode> scratch;
+  return tone_synth(analysis, call, member, scratch, nullptr);
+}
+
 inline std::optional<Finding> reference_wad(TSNode node, std::string_view source, const LineIndex& index,
                                             std::string_view uri) {
   const TSNode constructor = field(node, "constructor");
-  if (!kind_is(constructor, "identifier")) return std::nullopt;
-  if (callee_name(constructor, source) != std::optional<std::string_view>("Wad")) return std::nullopt;
+  if (!kind_is(constructor, "identifier") || node_text(constructor, source) != "Wad") return std::nullopt;
   const TSNode list = field(node, "arguments");
   if (ts_node_is_null(list)) return std::nullopt;
   const std::vector<TSNode> arguments = named_children_of(list);
@@ -209,8 +264,8 @@ inline std::optional<Finding> reference_wad(TSNode node, std::string_view source
   WadSynthPayload payload;
   if (kind_is(a, "identifier")) {
     payload.var_ref = reference_resolve(std::string(node_text(a, source)), list, source, uri);
-  } else if (!(kind_is(a, "object") && object_has_oscillator_source(a, source))) {
-    if (subtree_contains_audio_file_string(a, source)) return std::nullopt;
+  } else if (!(kind_is(a, "object") && has_oscillator_source(grammar_of(a), a, source))) {
+    if (reference_contains_audio_file(a, source)) return std::nullopt;
     payload.unresolved = true;
   }
   payload.arg_range = Range{index.position(source, ts_node_start_byte(a)), index.position(source, ts_node_end_byte(a))};
@@ -235,13 +290,11 @@ inline std::vector<Finding> reference_findings(std::string_view uri, std::string
     if (f) out.push_back(std::move(*f));
   };
   for (TSNode node : parsed.nodes()) {
-    if (kind_is(node, "string")) {
-      add(extract_audio_file(node, source, index));
-    } else if (kind_is(node, "template_string")) {
-      if (is_zero_substitution_template(node)) add(extract_audio_file(node, source, index));
+    if (kind_is(node, "string") || kind_is(node, "template_string")) {
+      add(reference_audio_file(node, source, index, uri));
     } else if (kind_is(node, "call_expression")) {
-      add(extract_callee_call(node, source, index, uri));
-      add(extract_tone_synth(node, source, index, uri));
+      add(reference_callee_call(node, source, index, uri));
+      add(reference_tone_synth(node, source, index, uri));
     } else if (kind_is(node, "new_expression")) {
       add(reference_wad(node, source, index, uri));
     }

@@ -1,5 +1,5 @@
-// Paths and file:// URIs, whole-file reads, directory creation and the workspace walk,
-// on the platform's file system calls (platform_files.h).
+// The workspace walk: source files below a root, with the skipped directories, the
+// source extensions and the include and exclude patterns.
 #include "fsutil.h"
 
 #include <array>
@@ -12,37 +12,7 @@
 #include "text.h"
 
 namespace tessaly_service {
-
 namespace {
-
-// --- UTF-8 -------------------------------------------------------------------------
-
-/// The text with every ill-formed sequence replaced by U+FFFD.
-std::string lossy_utf8(std::string_view text) {
-  if (text::is_valid_utf8(text)) return std::string(text);
-  std::string out;
-  out.reserve(text.size() + 8);
-  std::size_t bad = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = text::utf8_sequence(text, i, &bad);
-    if (length == 0) {
-      out += "\xEF\xBF\xBD";
-      i += bad;
-    } else {
-      out.append(text.substr(i, length));
-      i += length;
-    }
-  }
-  return out;
-}
-
-/// True when text[at] is a "%" followed by two hex digits: what uri_to_path decodes.
-bool starts_percent_escape(std::string_view text, std::size_t at) {
-  return text[at] == '%' && at + 2 < text.size() && text::hex_value(text[at + 1]) >= 0 &&
-         text::hex_value(text[at + 2]) >= 0;
-}
-
-// --- the walk ----------------------------------------------------------------------
 
 /// Directories that hold dependencies, build output or tool state, never sources.
 constexpr std::array<std::string_view, 9> kSkippedDirectories = {
@@ -71,59 +41,14 @@ bool has_source_extension(std::string_view name) {
 /// Text of a root-relative path for pattern matching: U+FFFD for ill-formed UTF-8 and
 /// slashes for backslashes. The listed path keeps its original bytes.
 std::string pattern_text(std::string_view relative) {
-  std::string text = lossy_utf8(relative);
-  for (char& c : text) {
+  std::string slashed = text::lossy_utf8(relative);
+  for (char& c : slashed) {
     if (c == '\\') c = '/';
   }
-  return text;
+  return slashed;
 }
 
 }  // namespace
-
-std::string path_to_uri(std::string_view path) {
-  std::string text = lossy_utf8(path);
-  for (char& c : text) {
-    if (c == '\\') c = '/';
-  }
-  std::string_view rest = text;
-  if (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
-  std::string uri = "file:///";
-  uri.reserve(uri.size() + rest.size());
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    uri += rest[i];
-    // Written bare, "100%25 done.js" would decode to "100% done.js", another file:
-    // a "%" that uri_to_path would decode is escaped itself. Every other byte stays as it is.
-    if (starts_percent_escape(rest, i)) uri += "25";
-  }
-  return uri;
-}
-
-std::string uri_to_path(std::string_view uri) {
-  constexpr std::string_view kScheme = "file://";
-  if (!uri.starts_with(kScheme)) return std::string(uri);
-  const std::string_view rest = uri.substr(kScheme.size());
-  std::string decoded;
-  decoded.reserve(rest.size());
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (starts_percent_escape(rest, i)) {
-      decoded += static_cast<char>(text::hex_value(rest[i + 1]) * 16 + text::hex_value(rest[i + 2]));
-      i += 2;
-      continue;
-    }
-    decoded += rest[i];
-  }
-  // A decoding that is not UTF-8 would be no text path at all: keep the URI's own text.
-  if (!text::is_valid_utf8(decoded)) return std::string(rest);
-  return decoded;
-}
-
-const char* system_path(const std::string& path) {
-  return path.find('\0') == std::string::npos ? path.c_str() : nullptr;
-}
-
-std::optional<std::string> read_file(const std::string& path) { return platform::read_regular_file(path); }
-
-std::int64_t modification_time(const std::string& path) { return platform::modification_seconds(path); }
 
 std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
                                         const std::optional<std::string>& exclude, std::uint64_t max_files) {
@@ -184,7 +109,5 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
   }
   return result;
 }
-
-std::optional<FileSystemError> create_directories(const std::string& dir) { return platform::make_directories(dir); }
 
 }  // namespace tessaly_service
