@@ -1,5 +1,5 @@
 // The candidate pre-filter as written down, the oracle the fast scan is checked
-// against (tests/scan_test.cpp and fuzz/scan_fuzz.cpp): lower a copy, step through
+// against (tests/unit/scan_test.cpp and fuzz/scan_fuzz.cpp): lower a copy, step through
 // code, line comments and block comments, and compare the patterns at every code
 // position. Plain and slow on purpose.
 #pragma once
