@@ -1,6 +1,7 @@
 // Framing: every header rule through read_message, fed from memory in chunks of
 // several sizes (so lines and bodies straddle buffer refills) and from a real pipe.
 #include "framing.h"
+#include "framing_bytes.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -18,6 +19,7 @@
 
 using namespace tessaly_service;
 using namespace std::string_literals;
+using tessaly_test::frame;
 
 namespace {
 
@@ -201,7 +203,7 @@ TEST(ReadMessage, BodiesOfEverySizeAroundTheBuffer) {
                            std::size_t{3 * 8192 + 5}, std::size_t{1} << 20}) {
     std::string body(size, '\0');
     for (std::size_t i = 0; i < size; ++i) body[i] = static_cast<char>('a' + i % 26);
-    const std::string input = "Content-Length: " + std::to_string(size) + "\r\n\r\n" + body + "Content-Length: 1\r\n\r\nz";
+    const std::string input = frame(body) + frame("z");
     for (std::size_t chunk : {std::size_t{1000}, InputReader::kBufferSize}) {
       InputReader in(input, chunk);
       ReadResult first = read_message(in);
@@ -282,7 +284,7 @@ TEST(WriteMessage, LargeBodyThroughAPipeArrivesWhole) {
   EXPECT_FALSE(write_message(out, body));
   p.write_end.reset();
   reader.join();
-  EXPECT_EQ(received, "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+  EXPECT_EQ(received, frame(body));
 }
 
 TEST(WriteMessage, FailuresAreReturned) {
