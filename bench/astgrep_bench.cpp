@@ -39,7 +39,8 @@
 #include <variant>
 #include <vector>
 
-#include "bench_corpus.h"
+#include "corpus.h"
+#include "temp_dir.h"
 #include "bench_result.h"
 #include "bench_service.h"
 #include "fsutil.h"
@@ -50,7 +51,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using bench::read_file;
+using tessaly_test::file_bytes;
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 
@@ -168,7 +169,7 @@ OursRun run_ours(const std::string& binary, const fs::path& root, const std::vec
     if (!flag || flag->if_bool() == nullptr || !*flag->if_bool()) continue;
     ++run.candidates;
     const std::string& uri = *member(match, "uri")->if_string();
-    const std::string text = read_file(uri_to_path(uri));
+    const std::string text = file_bytes(uri_to_path(uri));
     if (!valid_utf8(text)) {
       ++run.not_utf8;
       continue;
@@ -379,11 +380,7 @@ Comparison compare(const std::string& service, const std::string& astgrep, const
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* env = std::getenv("TESSALY_CORPUS");
-  const char* home = std::getenv("HOME");
-  const fs::path root = fs::absolute(argc > 1 ? fs::path(argv[1])
-                                     : env   ? fs::path(env)
-                                             : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus");
+  const fs::path root = fs::absolute(tessaly_test::corpus_root(argc, argv));
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2;
   const char* astgrep_env = std::getenv("TESSALY_AST_GREP");
   const char* service_env = std::getenv("TESSALY_SERVICE_BIN");
@@ -393,9 +390,8 @@ int main(int argc, char** argv) {
   const std::string astgrep = astgrep_env;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-  char scratch_template[] = "/tmp/tessaly-astgrep-XXXXXX";
-  if (!mkdtemp(scratch_template)) fail("mkdtemp");
-  const fs::path scratch = scratch_template;
+  const tessaly_test::TempDir scratch_dir("tessaly-astgrep-", "/tmp");
+  const fs::path scratch = scratch_dir.root();
 
   // 1. The corpus.
   const std::vector<std::string> files = source_files(root);
@@ -507,6 +503,5 @@ int main(int argc, char** argv) {
     bench::result("astgrep.minified_2MiB", "s", line.ours, line.theirs, line.ours / line.theirs, "report",
                   "ast-grep scan -j 1 (found ours/ast-grep: " + counts(line.ours_found, line.theirs_found) + ")");
   }
-  fs::remove_all(scratch);
   return 0;
 }

@@ -15,9 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "temp_dir.h"
 
 extern char** environ;
 
@@ -58,14 +61,8 @@ class Workspace {
       root_ = corpus;
       return;
     }
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tessaly-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    root_ = pattern;
-    owned_ = true;
+    owned_.emplace("tessaly-bench-");
+    root_ = owned_->root();
     const std::vector<std::string> texts = seed_texts();
     if (texts.empty()) {
       std::fprintf(stderr, "no seed sources found; run scripts/setup.sh\n");
@@ -90,15 +87,11 @@ class Workspace {
   }
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
-  ~Workspace() {
-    std::error_code ignored;
-    if (owned_) fs::remove_all(root_, ignored);
-  }
   const std::string& root() const { return root_; }
 
  private:
   std::string root_;
-  bool owned_ = false;
+  std::optional<tessaly_test::TempDir> owned_;  // the tree made here, removed with it
 };
 
 /// Runs a command with its standard output sent to /dev/null (or to `output` when

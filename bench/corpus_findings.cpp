@@ -17,26 +17,19 @@
 #include <string>
 #include <vector>
 
-#include "bench_corpus.h"
+#include "corpus.h"
+#include "temp_dir.h"
 #include "hash.h"
 #include "model.h"
 #include "parse_internal.h"
 
 namespace fs = std::filesystem;
-using bench::read_file;
-using bench::corpus_paths;
+using tessaly_test::file_bytes;
+using tessaly_test::corpus_paths;
 using namespace tessaly_service;
 
-namespace {
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  const char* env = std::getenv("TESSALY_CORPUS");
-  const char* home = std::getenv("HOME");
-  const fs::path root = argc > 1 ? fs::path(argv[1])
-                        : env     ? fs::path(env)
-                                  : fs::path(home ? home : ".") / ".cache/tessaly-corpus";
+  const fs::path root = tessaly_test::corpus_root(argc, argv);
   double most_operations = 0;
   double most_large_blocks = 0;
   double most_held = 0;
@@ -44,7 +37,7 @@ int main(int argc, char** argv) {
   std::string most_large_blocks_file;
   std::string most_held_file;
   for (const fs::path& path : corpus_paths(root)) {
-    const std::string text = read_file(path);
+    const std::string text = file_bytes(path);
     const std::string uri = "file://" + path.string();
     const std::vector<Finding> findings = find_audio_findings(uri, text);
     std::string json;

@@ -21,6 +21,7 @@
 #include "db.h"
 #include "hash.h"
 #include "model.h"
+#include "temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace tessaly_service;
@@ -203,16 +204,11 @@ void print(const std::string& name, const std::string& where, const Times& t) {
 
 int main(int argc, char** argv) {
   const std::string parent = argc > 1 ? argv[1] : fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path().string();
-  std::string pattern = parent + "/tessaly-db-bench-XXXXXX";
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("db_bench: mkdtemp");
-    return 1;
-  }
-  const std::string dir = pattern;
+  const tessaly_test::TempDir scratch("tessaly-db-bench-", parent);
+  const std::string& dir = scratch.root();
   const std::vector<FileWork> work = make_work();
   std::printf("%d files x %d findings, best of %d trials\n", kFiles, kFindingsPerFile, kTrials);
   print("db.write_through_file", "file in " + parent, compare(work, dir));
   print("db.write_through_memory", "in memory", compare(work, std::nullopt));
-  fs::remove_all(dir);
   return 0;
 }

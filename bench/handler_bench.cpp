@@ -27,8 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_corpus.h"
-#include "bench_memory.h"
+#include "corpus.h"
+#include "memory.h"
+#include "temp_dir.h"
 #include "bench_result.h"
 #include "bench_service.h"
 #include "json.h"
@@ -40,7 +41,7 @@ namespace {
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-using bench::corpus_paths;
+using tessaly_test::corpus_paths;
 
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "handler_bench: %s\n", what.c_str());
@@ -177,11 +178,7 @@ long service_peak_kib(const std::string& binary, const std::string& storage, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* home = std::getenv("HOME");
-  const char* corpus_env = std::getenv("TESSALY_CORPUS");
-  const fs::path root = argc > 1 ? fs::path(argv[1])
-                        : corpus_env ? fs::path(corpus_env)
-                                     : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus";
+  const fs::path root = tessaly_test::corpus_root(argc, argv);
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
   const char* binary_env = std::getenv("TESSALY_SERVICE_BIN");
   const std::string binary = binary_env ? binary_env : TESSALY_SERVICE_BIN;
@@ -200,14 +197,13 @@ int main(int argc, char** argv) {
     if (fs::file_size(p) > fs::file_size(largest)) largest = p;
   }
 
-  char pattern[] = "/tmp/tessaly-handler-bench-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) fail("mkdtemp");
-  const std::string storage = std::string(pattern) + "/storage";
+  const tessaly_test::TempDir scratch("tessaly-handler-bench-", "/tmp");
+  const std::string storage = scratch.path("storage");
 
   // Memory first, while this process is still small.
   const std::string largest_text = read_text(largest);
   const std::string largest_uri = "file:///bench/largest" + largest.extension().string();
-  const long analysis_rise = bench::peak_rise_kib([&] { (void)find_audio_findings(largest_uri, largest_text); });
+  const long analysis_rise = tessaly_test::peak_rise_kib([&] { (void)find_audio_findings(largest_uri, largest_text); });
   const long idle = service_peak_kib(binary, storage + "-idle", nullptr, "");
   const long parsing = service_peak_kib(binary, storage + "-largest", &largest_text, largest_uri);
 
@@ -226,6 +222,5 @@ int main(int argc, char** argv) {
               analysis_rise / 1024.0 / mib);
   bench::result("handler.memory_largest_file", "MiB", (parsing - idle) / 1024.0, mib, (parsing - idle) / 1024.0 / mib,
                 "report", "file size (service peak RSS rise over idle)");
-  fs::remove_all(pattern);
   return 0;
 }

@@ -29,7 +29,8 @@
 #include "bench_result.h"
 #include "model.h"
 #include "rpc_internal.h"
-#include "../tests/value_forms.h"
+#include "sample_findings.h"
+#include "value_forms.h"
 
 using namespace tessaly_service;
 
@@ -186,25 +187,6 @@ void rapid_write_value(Writer& w, const json::Value& v) {
   }
 }
 
-/// Findings of every kind, with numbers, optional members and variables.
-std::vector<Finding> make_findings(std::size_t count) {
-  std::vector<Finding> findings;
-  for (std::size_t i = 0; i < count; ++i) {
-    auto n = static_cast<std::uint32_t>(i);
-    Range r{{n, 4}, {n, 60}};
-    VarRef ref{"song" + std::to_string(i), "file:///work/app/src/sounds.js", Range{{1, 13}, {1, 18}}};
-    Finding f{"1fec32c91f4cc914", r, {i * 80, i * 80 + 56}, AudioFilePayload{"assets/boom.mp3", r}};
-    switch (i % 4) {
-      case 0: f.payload = ZzfxPayload{{1, 0.05, 220, 0, 0.02, 0.18, 1, 1.9, 0, 0, 0, 0, 0, 0.3}, r, {}}; break;
-      case 1: f.payload = ZzfxmPayload{r, ref}; break;
-      case 2: f.payload = WadSynthPayload{r, {}, true}; break;
-      default: f.payload = ToneSynthPayload{"PolySynth", "FMSynth", r, ref};
-    }
-    findings.push_back(std::move(f));
-  }
-  return findings;
-}
-
 template <class Writer>
 void rapid_string(Writer& w, const std::string& s) {
   w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
@@ -348,7 +330,7 @@ void bench_write() {
   bench::result("json.write_scan_10000", "ms", t.ours * 1e3, t.theirs * 1e3, t.ours / t.theirs,
                 scan_same ? "<=1.0" : "same-bytes", "RapidJSON Writer, same bytes");
 
-  const ParseResult parse{"file:///work/app/src/sounds.js", make_findings(10000)};
+  const ParseResult parse{"file:///work/app/src/sounds.js", tessaly_test::make_findings(10000)};
   auto ours_parse = [&] {
     std::string out;
     write_result(out, parse);
@@ -375,7 +357,7 @@ void bench_write() {
   bench::result("json.write_parse_10000", "ms", p.ours * 1e3, p.theirs * 1e3, p.ours / p.theirs,
                 parse_same ? "<=1.0" : "same-bytes", "RapidJSON Writer, same bytes");
 
-  const json::Value findings = to_value(parse);
+  const json::Value findings = tessaly_test::to_value(parse);
   auto ours_value = [&] {
     std::string out;
     json::write(out, findings);

@@ -9,31 +9,11 @@
 #include "bench_result.h"
 #include "model.h"
 #include "model_internal.h"
+#include "sample_findings.h"
 
 using namespace tessaly_service;
 
 namespace {
-
-std::vector<Finding> make_findings(std::size_t count) {
-  std::vector<Finding> findings;
-  for (std::size_t i = 0; i < count; ++i) {
-    auto n = static_cast<std::uint32_t>(i);
-    Range r{{n, 4}, {n, 60}};
-    VarRef ref{"song" + std::to_string(i), "file:///work/app/src/sounds.js", Range{{1, 13}, {1, 18}}};
-    switch (i % 5) {
-      case 0: findings.push_back({"1fec32c91f4cc914", r, {i * 80, i * 80 + 56},
-                                  ZzfxPayload{{1, 0.05, 220, 0, 0.02, 0.18, 1, 1.9, 0, 0, 0, 0, 0, 0.3}, r, {}}});
-        break;
-      case 1: findings.push_back({"0449283e586629d4", r, {i * 80, i * 80 + 56}, ZzfxmPayload{r, ref}}); break;
-      case 2: findings.push_back({"2448615989ac1aea", r, {i * 80, i * 80 + 56}, AudioFilePayload{"assets/boom.mp3", r}});
-        break;
-      case 3: findings.push_back({"2448615989ac1aeb", r, {i * 80, i * 80 + 56}, WadSynthPayload{r, {}, true}}); break;
-      default: findings.push_back({"2448615989ac1aec", r, {i * 80, i * 80 + 56},
-                                   ToneSynthPayload{"PolySynth", "FMSynth", r, ref}});
-    }
-  }
-  return findings;
-}
 
 template <class F>
 double best_seconds(F&& run) {
@@ -51,7 +31,7 @@ std::size_t sink = 0;
 }  // namespace
 
 int main() {
-  const std::vector<Finding> findings = make_findings(5000);
+  const std::vector<Finding> findings = tessaly_test::make_findings(5000);
   // One output buffer, reused, so that both sides pay the same for memory.
   std::string out;
   const double direct = best_seconds([&] {

@@ -32,13 +32,16 @@
 #include <string>
 #include <vector>
 
-#include "bench_corpus.h"
+#include "corpus.h"
 #if !defined(_WIN32)
-#include "bench_memory.h"
+#include "memory.h"
 #endif
 #include "bench_result.h"
 #include "model.h"
 #include "parse_internal.h"
+#include "parse_syntax.h"
+#include "syntax_walk.h"
+#include "temp_dir.h"
 
 extern "C" const TSLanguage* tree_sitter_typescript();
 extern "C" const TSLanguage* tree_sitter_tsx();
@@ -48,19 +51,12 @@ namespace {
 using namespace tessaly_service;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
-using bench::read_file;
-using bench::corpus_paths;
+using tessaly_test::file_bytes;
+using tessaly_test::corpus_paths;
 
 struct SourceFile {
   std::string uri;
   std::string text;
-};
-
-struct ParserDeleter {
-  void operator()(TSParser* p) const { ts_parser_delete(p); }
-};
-struct TreeDeleter {
-  void operator()(TSTree* t) const { ts_tree_delete(t); }
 };
 
 /// The baseline: the same grammars and runtime, one reused parser per grammar.
@@ -73,9 +69,9 @@ class Baseline {
     ts_parser_set_language(tsx_.get(), tree_sitter_tsx());
   }
 
-  std::unique_ptr<TSTree, TreeDeleter> parse(const SourceFile& file) {
+  TreePtr parse(const SourceFile& file) {
     TSParser* parser = uses_tsx_grammar(file.uri) ? tsx_.get() : typescript_.get();
-    return std::unique_ptr<TSTree, TreeDeleter>(
+    return TreePtr(
         ts_parser_parse_string(parser, nullptr, file.text.data(), static_cast<std::uint32_t>(file.text.size())));
   }
 
@@ -83,26 +79,13 @@ class Baseline {
   std::uint64_t parse_and_walk(const SourceFile& file) {
     auto tree = parse(file);
     std::uint64_t sum = 0;
-    TSTreeCursor cursor = ts_tree_cursor_new(ts_tree_root_node(tree.get()));
-    for (;;) {
-      sum += ts_node_symbol(ts_tree_cursor_current_node(&cursor));
-      if (ts_tree_cursor_goto_first_child(&cursor)) continue;
-      bool more = false;
-      do {
-        if (ts_tree_cursor_goto_next_sibling(&cursor)) {
-          more = true;
-          break;
-        }
-      } while (ts_tree_cursor_goto_parent(&cursor));
-      if (!more) break;
-    }
-    ts_tree_cursor_delete(&cursor);
+    tessaly_test::for_each_node(ts_tree_root_node(tree.get()), [&](TSNode node) { sum += ts_node_symbol(node); });
     return sum;
   }
 
  private:
-  std::unique_ptr<TSParser, ParserDeleter> typescript_;
-  std::unique_ptr<TSParser, ParserDeleter> tsx_;
+  ParserPtr typescript_;
+  ParserPtr tsx_;
 };
 
 std::string repeated(std::string_view piece, std::size_t n) {
@@ -157,11 +140,7 @@ std::string minified_text() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* env = std::getenv("TESSALY_CORPUS");
-  const char* home = std::getenv("HOME");
-  const fs::path root = argc > 1 ? fs::path(argv[1])
-                        : env   ? fs::path(env)
-                                : fs::path(home ? home : ".") / ".cache" / "tessaly-corpus";
+  const fs::path root = tessaly_test::corpus_root(argc, argv);
   const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
   if (!fs::is_directory(root)) {
     std::fprintf(stderr, "parse_bench: no corpus at %s; run bench/corpus.sh first\n", root.string().c_str());
@@ -178,9 +157,9 @@ int main(int argc, char** argv) {
       const std::uintmax_t size = fs::file_size(p);
       if (size > largest_size) largest_size = size, largest = p;
     }
-    const SourceFile file{"file://" + largest.string(), read_file(largest)};
-    const long analysis = bench::peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
-    const long parse_only = bench::peak_rise_kib([&] {
+    const SourceFile file{"file://" + largest.string(), file_bytes(largest)};
+    const long analysis = tessaly_test::peak_rise_kib([&] { (void)find_audio_findings(file.uri, file.text); });
+    const long parse_only = tessaly_test::peak_rise_kib([&] {
       Baseline baseline;
       (void)baseline.parse(file);
     });
@@ -200,7 +179,7 @@ int main(int argc, char** argv) {
   std::size_t skipped = 0;
   std::uint64_t bytes = 0;
   for (const fs::path& p : paths) {
-    std::string text = read_file(p);
+    std::string text = file_bytes(p);
     if (!valid_utf8(text) || text.size() > 0xFFFFFFFFu) {
       ++skipped;
       continue;

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench_memory.h"
+#include "memory.h"
 #include "bench_result.h"
 #include "parse_internal.h"
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   for (const int megabytes : {8, 32}) {
     const std::string text = array_literal(static_cast<std::size_t>(megabytes) * 1000 * 1000);
     const ParseWork work = measure_parse_work("file:///bench/data.js", text);
-    const long rise = bench::peak_rise_kib([&] { (void)find_audio_findings("file:///bench/data.js", text); });
+    const long rise = tessaly_test::peak_rise_kib([&] { (void)find_audio_findings("file:///bench/data.js", text); });
     const double text_mib = text.size() / 1048576.0;
     std::printf("array literal %d MB: peak rise %.1f MiB (%.1f x text), tree-sitter held up to %.1f MiB, %s\n",
                 megabytes, rise / 1024.0, rise / 1024.0 / text_mib, work.held_bytes_peak / 1048576.0,

@@ -273,7 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // All input is readable at once, so every run of updates is coalesced whole.
   Expected expected = reference_frames(input);
-  expected.bodies = coalesced_order(expected.bodies, [](const std::string& b) -> std::string_view { return b; });
+  expected.bodies = tessaly_test::coalesced_order(expected.bodies, [](const std::string& b) -> std::string_view { return b; });
   if (stopped) {
     // Input after an answered stop is never read.
     check(exit.status == 0 && dispatched.size() <= expected.bodies.size());

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../tests/glob_reference.h"
+#include "glob_reference.h"
 #include "glob.h"
 #include "glob_internal.h"
 
@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view path = newline == std::string_view::npos ? std::string_view() : input.substr(newline + 1);
 
   const bool matched = tessaly_service::glob_match(pattern, path);
-  const std::vector<std::string_view> p = glob_reference::split(pattern);
-  const std::vector<std::string_view> s = glob_reference::split(path);
+  const std::vector<std::string_view> p = tessaly_test::reference_split(pattern);
+  const std::vector<std::string_view> s = tessaly_test::reference_split(path);
   if (tessaly_service::match_segments(p, s) != matched) __builtin_trap();
 
   std::size_t double_stars = 0;
   for (std::string_view segment : p) double_stars += segment == "**";
-  if (double_stars <= 4 && s.size() <= 12 && glob_reference::segments(p, s) != matched) __builtin_trap();
+  if (double_stars <= 4 && s.size() <= 12 && tessaly_test::reference_segments(p, s) != matched) __builtin_trap();
   return 0;
 }

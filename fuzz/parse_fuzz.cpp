@@ -8,8 +8,8 @@
 #include "parse_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string text = parse_check::as_utf8(data, size);
-  parse_check::check_findings("file:///f/a.ts", text, true);
-  parse_check::check_findings("file:///f/a.tsx", text, true);
+  const std::string text = tessaly_test::as_utf8(data, size);
+  tessaly_test::check_findings("file:///f/a.ts", text, true);
+  tessaly_test::check_findings("file:///f/a.tsx", text, true);
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "../tests/scan_reference.h"
+#include "scan_reference.h"
 #include "scan_level.h"
 
 using tessaly_service::has_audio_candidate;
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char* copy = static_cast<char*>(std::malloc(size == 0 ? 1 : size));
   for (std::size_t i = 0; i < size; ++i) copy[i] = static_cast<char>(data[i]);
   const std::string_view text(copy, size);
-  const bool expected = scan_reference::has_candidate(text);
+  const bool expected = tessaly_test::reference_has_candidate(text);
   for (ScanLevel level : {ScanLevel::Scalar, ScanLevel::Sse2, ScanLevel::Avx2, ScanLevel::Avx512}) {
     if (has_audio_candidate(text, level) != expected) std::abort();
   }

@@ -43,7 +43,7 @@ Decoded<DidChangeParams> decode_did_change_params(json::Value params);
 // ---- results, with members in byte order ----
 
 /// Appends the result with its members in byte order; tests hold it to the generic
-/// value of tests/value_forms.h.
+/// value of tests/support/value_forms.h.
 void write_result(std::string& out, const InitializeResult& result);
 void write_result(std::string& out, const ScanResult& result);
 void write_result(std::string& out, const ParseResult& result);

@@ -1,0 +1,138 @@
+// The on-disk cache as other processes and the file system leave it, through the real
+// binary: two services sharing one storage folder, and a cache file that cannot be
+// written.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "service_process.h"
+#include "temp_dir.h"
+
+namespace tessaly_service {
+namespace {
+
+using tessaly_test::TempDir;
+using tessaly_test::bodies;
+using tessaly_test::frame;
+using tessaly_test::run_service;
+using tessaly_test::ServiceOptions;
+using tessaly_test::ServiceProcess;
+
+std::string in_quotes(const std::string& text) { return "\"" + text + "\""; }
+
+std::string initialize(const std::string& root, const std::string& storage) {
+  return frame(R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"workspaceRoot":)" + in_quotes(root) +
+               R"(,"storageUri":)" + in_quotes(storage) + "}}");
+}
+
+std::string parse_request(int id, const std::string& uri, const std::string& text) {
+  return frame(R"({"jsonrpc":"2.0","id":)" + std::to_string(id) +
+               R"(,"method":"document/parse","params":{"uri":)" + in_quotes(uri) + R"(,"text":)" + in_quotes(text) + "}}");
+}
+
+/// The "result" member's text of a response body.
+std::string result_of(const std::string& body) {
+  const std::size_t at = body.find(R"("result":)");
+  if (at == std::string::npos) return "<no result: " + body + ">";
+  return body.substr(at + 9, body.size() - at - 10);
+}
+
+TEST(SharedCacheService, TwoServicesParsingOneUriEachGetTheirOwnTextsFindings) {
+  constexpr int kRequests = 1000;
+  constexpr int kChunk = 50;
+  TempDir tree;
+  const std::string storage = tree.path("storage");
+  const std::string uri = "file://" + tree.path("shared.js");
+  const std::vector<std::string> texts = {"zzfx(1)", "zzfx(2)"};
+
+  // What each text's answer holds, from a service of its own.
+  std::vector<std::string> expected;
+  for (const std::string& text : texts) {
+    const std::vector<std::string> answers = bodies(run_service(parse_request(1, uri, text)).out);
+    ASSERT_EQ(answers.size(), 1u);
+    expected.push_back(result_of(answers[0]));
+  }
+  ASSERT_NE(expected[0], expected[1]);
+
+  // Both services take their requests in chunks, turn about, so that they run side by
+  // side with the other's writes landing between their own reads.
+  std::vector<std::unique_ptr<ServiceProcess>> services;
+  for (std::size_t s = 0; s < texts.size(); ++s) {
+    services.push_back(std::make_unique<ServiceProcess>());
+    ASSERT_TRUE(services[s]->send(initialize("file://" + tree.root(), storage)));
+  }
+  for (int first = 1; first <= kRequests; first += kChunk) {
+    for (std::size_t s = 0; s < texts.size(); ++s) {
+      std::string chunk;
+      for (int id = first; id < first + kChunk && id <= kRequests; ++id) chunk += parse_request(id, uri, texts[s]);
+      ASSERT_TRUE(services[s]->send(chunk));
+    }
+  }
+  for (std::size_t s = 0; s < texts.size(); ++s) {
+    const std::vector<std::string> answers = services[s]->wait_for_bodies(kRequests + 1);
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kRequests + 1)) << "service " << s;
+    int wrong = 0;
+    for (int id = 1; id <= kRequests; ++id) {
+      if (result_of(answers[static_cast<std::size_t>(id)]) != expected[s]) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0) << "service " << s << " answered " << wrong << " of " << kRequests
+                        << " requests with findings of another text";
+    const tessaly_test::ServiceRun run = services[s]->finish();
+    EXPECT_EQ(run.err, "") << "service " << s;
+  }
+}
+
+/// Runs the service as an unprivileged user: through setpriv when the tests run as
+/// root (who may write any file), as itself otherwise.
+ServiceOptions unprivileged() {
+  ServiceOptions options;
+  if (geteuid() == 0) {
+    options.launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  }
+  return options;
+}
+
+TEST(SharedCacheService, CacheThatCannotBeWrittenFallsBackToMemory) {
+  TempDir tree;
+  ASSERT_EQ(chmod(tree.root().c_str(), 0755), 0);
+  const std::string storage = tree.path("storage");
+  const std::string db_file = storage + "/tessaly-cache.sqlite";
+  const std::string uri = "file://" + tree.path("a.js");
+
+  // A valid cache, made by a first run, then made read-only with its folder.
+  const tessaly_test::ServiceRun setup = run_service(initialize("file://" + tree.root(), storage));
+  ASSERT_EQ(bodies(setup.out).size(), 1u);
+  ASSERT_EQ(bodies(setup.out)[0].find("degraded"), std::string::npos);
+  ASSERT_EQ(chmod(db_file.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(storage.c_str(), 0555), 0);
+  struct stat before;
+  ASSERT_EQ(stat(db_file.c_str(), &before), 0);
+
+  const tessaly_test::ServiceRun run = run_service(initialize("file://" + tree.root(), storage) +
+                                                       parse_request(1, uri, "zzfx(1)") + parse_request(2, uri, "zzfx(1)"),
+                                                   unprivileged());
+  const std::vector<std::string> answers = bodies(run.out);
+  ASSERT_EQ(answers.size(), 3u) << run.err;
+  EXPECT_EQ(answers[0], R"({"jsonrpc":"2.0","id":0,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,"version":")" +
+                            std::string(TESSALY_VERSION) + "\"}}");
+  EXPECT_NE(answers[1].find(R"("kind":"zzfx.call")"), std::string::npos) << answers[1];
+  EXPECT_EQ(result_of(answers[2]), result_of(answers[1]));
+  // Told once, when the cache was opened; no write is tried on the file afterwards.
+  EXPECT_EQ(run.err, "tessaly-service: db error (could not open on-disk cache): attempt to write a readonly database: " +
+                         db_file + "\n");
+  struct stat after;
+  ASSERT_EQ(stat(db_file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_size, before.st_size);
+  EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  chmod(storage.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace tessaly_service
