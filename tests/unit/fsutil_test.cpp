@@ -203,7 +203,7 @@ TEST(ModificationTime, WholeSecondsFollowingLinksZeroWhenUnknown) {
 }
 
 TEST(ReadFileWithTime, BringsTheBytesAndTheTimeOfTheFileItRead) {
-  TempTree tree;
+  TempDir tree;
   const std::string file = tree.write("a.ts", "zzfx(1)");
   set_mtime(file, 1700000000, 999999999);
   tree.symlink(file, "link.ts");
