@@ -139,7 +139,9 @@ Request decoded(Dispatcher& dispatcher, std::string body, std::size_t arrival) {
 }
 
 /// One run of document updates: the last update of each document, in the order of
-/// those last updates, and what ended the run. While an update is applied, its
+/// those last updates, and what ended the run. It stops taking messages once the
+/// updates it holds (waiting, or applied, whose writes wait for the run's commit)
+/// come to kMaxBodyBytes; replaced and given-up ones hold nothing. While an update is applied, its
 /// analysis asks the run (as its AnalysisStop) whether to go on; the run then takes
 /// what has arrived meanwhile and answers yes once a later update of that update's
 /// document is among it.
@@ -150,7 +152,6 @@ class Run final : public AnalysisStop {
 
   /// Adds the update that starts the run, then takes what has arrived after it.
   void start(Request update) {
-    taken_bytes_ = update.body_bytes + MessageQueue::kBytesPerMessage;
     add(std::move(update));
     take_arrived();
   }
@@ -165,7 +166,9 @@ class Run final : public AnalysisStop {
       applying_ = *updated_document(update);
       index_.erase(*applying_);
       superseded_ = false;
+      const std::size_t bytes = held_bytes(update);
       std::optional<LoopExit> exit = answer(out, dispatcher_.dispatch_update(std::move(update), *this));
+      if (superseded_) held_bytes_ -= bytes;  // given up: it holds nothing
       applying_.reset();
       if (exit) {
         dispatcher_.end_updates();
@@ -188,14 +191,13 @@ class Run final : public AnalysisStop {
  private:
   /// Takes the messages that have arrived, never waiting, while they are updates.
   void take_arrived() {
-    while (!next_ && !ended_by_ && taken_bytes_ < kMaxBodyBytes) {
+    while (!next_ && !ended_by_ && held_bytes_ < kMaxBodyBytes) {
       std::optional<ReadResult> later = source_.next_now();
       if (!later) return;
       if (!std::holds_alternative<std::string>(*later)) {
         ended_by_ = std::move(later);
         return;
       }
-      taken_bytes_ += bytes_of(*later);
       Request request = decoded(dispatcher_, std::move(std::get<std::string>(*later)), arrivals_++);
       if (updated_document(request) != nullptr) {
         add(std::move(request));
@@ -208,17 +210,23 @@ class Run final : public AnalysisStop {
   /// Keeps an update as the last of its document; an earlier one still waiting is
   /// freed at once, one being applied is told to stop.
   void add(Request update) {
+    held_bytes_ += held_bytes(update);
     const std::string& uri = *updated_document(update);
     if (applying_ && uri == *applying_) superseded_ = true;
     auto [entry, fresh] = index_.try_emplace(uri);
-    if (!fresh) updates_.erase(entry->second);
+    if (!fresh) {
+      held_bytes_ -= held_bytes(*entry->second);
+      updates_.erase(entry->second);
+    }
     entry->second = updates_.insert(updates_.end(), std::move(update));
   }
+
+  static std::size_t held_bytes(const Request& update) { return update.body_bytes + MessageQueue::kBytesPerMessage; }
 
   MessageSource& source_;
   Dispatcher& dispatcher_;
   std::size_t& arrivals_;
-  std::size_t taken_bytes_ = 0;
+  std::size_t held_bytes_ = 0;  // of the updates waiting, being applied, or applied to their end
   std::list<Request> updates_;
   std::unordered_map<std::string, std::list<Request>::iterator> index_;
   std::optional<std::string> applying_;  // the URI of the update being applied

@@ -147,8 +147,10 @@ class ServiceDispatcher : public Dispatcher {
 /// the run goes on taking what has arrived in the meantime, by the same rules. When a
 /// later update of the same document is among it, the analysis is given up and the
 /// update leaves nothing behind: the later one replaces it, as if both had been
-/// waiting when the run began. A run stops taking messages once it has taken
-/// kMaxBodyBytes of them, so every run ends however fast updates come.
+/// waiting when the run began. A run stops taking messages once the updates it holds
+/// (waiting, or applied and waiting for its commit) come to kMaxBodyBytes; updates
+/// replaced or given up hold nothing. A message that is not an update, an end of
+/// input or a framing error ends the run at once.
 LoopExit serve(MessageSource& source, OutputWriter& out, Dispatcher& dispatcher);
 
 }  // namespace tessaly_service
