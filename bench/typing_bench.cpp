@@ -17,6 +17,7 @@
 // Each measurement is repeated ROUNDS times (default 3), the two kinds interleaved;
 // the burst in one go counts its fastest round, the others their median.
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <poll.h>
@@ -147,9 +148,12 @@ double answered_after(const std::vector<std::string>& messages, bool sequential,
 class CpuHog {
  public:
   CpuHog() {
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) fail("fork failed");
     if (pid_ == 0) {
+      // Ends with the benchmark, also when fail() exits without running destructors.
+      if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(0);
       volatile unsigned long spin = 0;
       for (;;) spin = spin + 1;
     }

@@ -94,6 +94,11 @@ void name_document(std::vector<Finding>& findings, std::string_view uri) {
 }  // namespace
 
 std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string_view text) {
+  return std::move(*parse_and_cache(uri, text, nullptr));
+}
+
+std::optional<std::vector<Finding>> AppState::parse_and_cache(std::string_view uri, std::string_view text,
+                                                              AnalysisStop* stop) {
   const std::string path = uri_to_path(uri);
   std::string hash = content_hash(text);
   // The grammar follows the URI's own ending, the cache key the decoded path. A URI
@@ -104,20 +109,27 @@ std::vector<Finding> AppState::parse_and_cache(std::string_view uri, std::string
   if (shares_cache) {
     if (std::optional<std::vector<Finding>> cached = db.fresh_findings(path, hash)) {
       name_document(*cached, uri);
-      return std::move(*cached);
+      return cached;
     }
   }
 
-  std::vector<Finding> findings = find_audio_findings(uri, text);
+  std::optional<std::vector<Finding>> analysed;
+  if (stop != nullptr) {
+    analysed = find_audio_findings(uri, text, *stop);
+    if (!analysed) return std::nullopt;
+  } else {
+    analysed = find_audio_findings(uri, text);
+  }
   if (on_analysis) on_analysis(uri);
-  if (!shares_cache) return findings;
+  std::vector<Finding>& findings = *analysed;
+  if (!shares_cache) return analysed;
   FileMeta meta;
   meta.content_hash = std::move(hash);
   meta.mtime = modification_time(path);
   meta.size = static_cast<std::int64_t>(text.size());
   meta.has_candidate = has_audio_candidate(text);
   db.write_through(path, std::move(meta), findings);
-  return findings;
+  return analysed;
 }
 
 ParseResult AppState::handle_parse(ParseParams params) {
@@ -125,8 +137,8 @@ ParseResult AppState::handle_parse(ParseParams params) {
   return ParseResult{std::move(params.uri), std::move(findings)};
 }
 
-void AppState::handle_did_change(DidChangeParams params) {
-  parse_and_cache(params.uri, params.text);
+void AppState::handle_did_change(DidChangeParams params, AnalysisStop* stop) {
+  if (!parse_and_cache(params.uri, params.text, stop)) return;
   db.write_line_hashes(uri_to_path(params.uri), line_hashes(params.text));
 }
 

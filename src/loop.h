@@ -14,6 +14,7 @@
 
 #include "framing.h"
 #include "handlers.h"
+#include "parse.h"
 #include "rpc.h"
 
 namespace tessaly_service {
@@ -101,6 +102,14 @@ class Dispatcher {
   virtual Request decode(std::string body) = 0;
   /// Handles one decoded request.
   virtual DispatchOutcome dispatch(Request request) = 0;
+  /// Handles one document update of a run. Its analysis asks `stop` now and then
+  /// whether the update is still wanted; once told no (a later update of its document
+  /// has arrived), it must leave nothing behind. By default the update is dispatched
+  /// whole.
+  virtual DispatchOutcome dispatch_update(Request update, AnalysisStop& stop) {
+    (void)stop;
+    return dispatch(std::move(update));
+  }
   /// Bracket the updates of one run: what they write is stored together when the run
   /// ends, before anything that could show it is handled.
   virtual void begin_updates() {}
@@ -114,6 +123,7 @@ class ServiceDispatcher : public Dispatcher {
   explicit ServiceDispatcher(AppState& state) : state_(state) {}
   Request decode(std::string body) override;
   DispatchOutcome dispatch(Request request) override;
+  DispatchOutcome dispatch_update(Request update, AnalysisStop& stop) override;
   void begin_updates() override;
   void end_updates() override;
 
@@ -131,8 +141,16 @@ class ServiceDispatcher : public Dispatcher {
 /// are dropped). Only the last update of each document is dispatched, in the order of
 /// those last updates; then the run's writes are stored, and the message that ended
 /// the run follows. Between two updates of one document no reply is written, so
-/// nobody can see the state the first one leaves. A run stops taking messages once
-/// it holds kMaxBodyBytes of them.
+/// nobody can see the state the first one leaves.
+///
+/// While an update of the run is analysed, each time its analysis asks (AnalysisStop),
+/// the run goes on taking what has arrived in the meantime, by the same rules. When a
+/// later update of the same document is among it, the analysis is given up and the
+/// update leaves nothing behind: the later one replaces it, as if both had been
+/// waiting when the run began. A run stops taking messages once the updates it holds
+/// (waiting, or applied and waiting for its commit) come to kMaxBodyBytes; updates
+/// replaced or given up hold nothing. A message that is not an update, an end of
+/// input or a framing error ends the run at once.
 LoopExit serve(MessageSource& source, OutputWriter& out, Dispatcher& dispatcher);
 
 }  // namespace tessaly_service

@@ -25,7 +25,16 @@ class TrimmingDispatcher final : public tessaly_service::ServiceDispatcher {
   using ServiceDispatcher::ServiceDispatcher;
   tessaly_service::DispatchOutcome dispatch(tessaly_service::Request request) override {
     const std::size_t bytes = request.body_bytes;
-    tessaly_service::DispatchOutcome outcome = ServiceDispatcher::dispatch(std::move(request));
+    return trimmed_after(bytes, ServiceDispatcher::dispatch(std::move(request)));
+  }
+  tessaly_service::DispatchOutcome dispatch_update(tessaly_service::Request update,
+                                                   tessaly_service::AnalysisStop& stop) override {
+    const std::size_t bytes = update.body_bytes;
+    return trimmed_after(bytes, ServiceDispatcher::dispatch_update(std::move(update), stop));
+  }
+
+ private:
+  static tessaly_service::DispatchOutcome trimmed_after(std::size_t bytes, tessaly_service::DispatchOutcome outcome) {
     if (bytes >= kTrimAfterBodyBytes) tessaly_service::platform::give_back_free_memory();  // what it used is free by now
     return outcome;
   }

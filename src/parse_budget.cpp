@@ -128,6 +128,8 @@ struct ParseBudget {
   std::uint64_t large_block_bytes_allowed;
   std::int64_t held_bytes_at_start;
   std::int64_t held_bytes_limit;
+  AnalysisStop* stop = nullptr;  // asked after the budget, at every progress check
+  bool stopped = false;          // the parse ended because `stop` asked
 
   std::uint64_t checks() const { return work_counts().parse_checks - checks_at_start; }
   std::uint64_t large_block_bytes() const { return large_block_bytes_requested - large_block_bytes_at_start; }
@@ -148,10 +150,14 @@ ParseBudget budget_for(std::size_t text_bytes) {
 }
 
 bool out_of_budget(TSParseState* state) {
-  const auto* budget = static_cast<const ParseBudget*>(state->payload);
+  auto* budget = static_cast<ParseBudget*>(state->payload);
   ++work_counts().parse_checks;
-  return budget->checks() > budget->checks_allowed || budget->large_block_bytes() > budget->large_block_bytes_allowed ||
-         budget->over_memory();
+  if (budget->checks() > budget->checks_allowed || budget->large_block_bytes() > budget->large_block_bytes_allowed ||
+      budget->over_memory()) {
+    return true;
+  }
+  budget->stopped = budget->stop != nullptr && budget->stop->requested();
+  return budget->stopped;
 }
 
 const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::uint32_t* length) {
@@ -164,9 +170,11 @@ const char* read_whole_text(void* payload, std::uint32_t offset, TSPoint, std::u
   return text->data() + offset;
 }
 
-TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* work) {
+TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* work, AnalysisStop* stop = nullptr,
+                            bool* stopped = nullptr) {
   count_tree_sitter_blocks();
   ParseBudget budget = budget_for(text.size());
+  budget.stop = stop;
   TSInput input{&text, read_whole_text, TSInputEncodingUTF8, nullptr};
   TSParseOptions options{&budget, out_of_budget};
   TreePtr tree(ts_parser_parse_with_options(parser, nullptr, input, options));
@@ -174,11 +182,12 @@ TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* 
   // The tree is finished after the last check: a parse whose peak passed the limit
   // since then counts as cut off all the same.
   const bool over_memory = budget.over_memory();
-  if (over_memory) tree.reset();
+  if (over_memory || budget.stopped) tree.reset();
   if (!tree) {
     ts_parser_reset(parser);  // a cancelled parse would otherwise resume on the next call
-    ++work_counts().parses_cut_off;
+    if (!budget.stopped) ++work_counts().parses_cut_off;
   }
+  if (stopped != nullptr) *stopped = budget.stopped;
   if (work != nullptr) {
     // The check that cut a parse off let no operations through.
     const std::uint64_t checks_passed = budget.checks() - (cancelled ? 1 : 0);
@@ -191,9 +200,14 @@ TreePtr parse_within_budget(TSParser* parser, std::string_view text, ParseWork* 
 }  // namespace
 
 TreePtr parse_with_budget(TSParser* parser, std::string_view text) {
+  bool stopped = false;
+  return parse_with_budget(parser, text, nullptr, stopped);
+}
+
+TreePtr parse_with_budget(TSParser* parser, std::string_view text, AnalysisStop* stop, bool& stopped) {
   ParseWork work;
-  TreePtr tree = parse_within_budget(parser, text, &work);
-  if (work.out_of_memory) {
+  TreePtr tree = parse_within_budget(parser, text, &work, stop, &stopped);
+  if (work.out_of_memory && !stopped) {
     write_diagnostic("no findings for a text of " + std::to_string(text.size()) +
                      " bytes: parsing it would hold more than " + std::to_string(held_bytes_allowed(text.size())) +
                      " bytes");

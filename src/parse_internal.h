@@ -37,6 +37,9 @@ namespace tessaly_service {
 /// writes one diagnostic line. A cut-off parse leaves the parser reset, ready for
 /// another text.
 TreePtr parse_with_budget(TSParser* parser, std::string_view text);
+/// The same, also given up, leaving the parser reset, once `stop` answers true; then
+/// `stopped` is set and no diagnostic is written.
+TreePtr parse_with_budget(TSParser* parser, std::string_view text, AnalysisStop* stop, bool& stopped);
 
 /// How far the bytes tree-sitter holds may rise while it parses a text of this size:
 /// 100 bytes per byte plus 192 MiB, and 2 GiB at most.

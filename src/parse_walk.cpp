@@ -1,6 +1,8 @@
 // The walk: one pass over a tree with a cursor, applying every audio rule to each node.
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "parse_internal.h"
 
@@ -33,12 +35,18 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
 /// cannot make the analysis quadratic or overflow the call stack.
 class Walker {
  public:
-  Walker(Analysis& a, std::vector<Finding>& out) : a_(a), g_(a.g), out_(out) {}
+  /// Asks `stop` (when given) once every this many nodes.
+  static constexpr std::uint64_t kNodesPerStopCheck = 1024;
 
-  void run(TSNode root) {
+  Walker(Analysis& a, std::vector<Finding>& out, AnalysisStop* stop = nullptr)
+      : a_(a), g_(a.g), out_(out), stop_(stop) {}
+
+  /// False when `stop` ended the walk early; the findings are then incomplete.
+  bool run(TSNode root) {
     Cursor cursor(root);
     std::int64_t depth = 0;
-    for (;;) {
+    for (std::uint64_t nodes = 1;; ++nodes) {
+      if (stop_ != nullptr && nodes % kNodesPerStopCheck == 0 && stop_->requested()) return false;
       visit(cursor.node(), depth);
       if (ts_tree_cursor_goto_first_child(cursor.get())) {
         ++depth;
@@ -47,7 +55,7 @@ class Walker {
       for (;;) {
         if (depth == 0) {
           finish();
-          return;
+          return true;
         }
         if (ts_tree_cursor_goto_next_sibling(cursor.get())) break;
         ts_tree_cursor_goto_parent(cursor.get());
@@ -188,21 +196,37 @@ class Walker {
   std::vector<std::size_t> dropped_;
   std::vector<TSNode> scratch_;
   ChainMemo chains_;
+  AnalysisStop* stop_;
 };
 
 }  // namespace
 
-std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view text) {
+namespace {
+
+/// The analysis, asking `stop` (when given) as it goes: nothing once it asked.
+std::optional<std::vector<Finding>> analyse(std::string_view uri, std::string_view text, AnalysisStop* stop) {
   std::vector<Finding> findings;
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) return findings;  // beyond tree-sitter's offsets
   const TSLanguage* language = language_for(uri);
   const ParserPtr parser = new_parser(language);
-  const TreePtr tree = parse_with_budget(parser.get(), text);
+  bool stopped = false;
+  const TreePtr tree = parse_with_budget(parser.get(), text, stop, stopped);
+  if (stopped) return std::nullopt;
   if (!tree) return findings;
   const LineIndex index(text);
   Analysis analysis(grammar_of(language), text, index, uri);
-  Walker(analysis, findings).run(ts_tree_root_node(tree.get()));
+  if (!Walker(analysis, findings, stop).run(ts_tree_root_node(tree.get()))) return std::nullopt;
   return findings;
+}
+
+}  // namespace
+
+std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view text) {
+  return std::move(*analyse(uri, text, nullptr));
+}
+
+std::optional<std::vector<Finding>> find_audio_findings(std::string_view uri, std::string_view text, AnalysisStop& stop) {
+  return analyse(uri, text, &stop);
 }
 
 }  // namespace tessaly_service

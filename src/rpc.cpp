@@ -363,10 +363,10 @@ const std::string* updated_document(const Request& request) {
 
 bool is_inert(const Request& request) { return std::holds_alternative<InertUpdate>(request.form); }
 
-DispatchOutcome dispatch(AppState& state, Request request) {
+DispatchOutcome dispatch(AppState& state, Request request, AnalysisStop* stop) {
   if (auto* fault = std::get_if<json::ParseError>(&request.form)) return Reply{error_response(Value(), kParseError, fault->text())};
   if (auto* update = std::get_if<DidChangeParams>(&request.form)) {
-    state.handle_did_change(std::move(*update));
+    state.handle_did_change(std::move(*update), stop);
     return NoReply{};
   }
   if (is_inert(request)) return NoReply{};

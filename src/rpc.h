@@ -56,7 +56,9 @@ const std::string* updated_document(const Request& request);
 bool is_inert(const Request& request);
 
 /// Routes and answers one decoded request. Never fails, whatever the input.
-DispatchOutcome dispatch(AppState& state, Request request);
+/// A document update's analysis asks `stop` (when given) whether it is still wanted,
+/// and once told no, the update leaves nothing behind.
+DispatchOutcome dispatch(AppState& state, Request request, AnalysisStop* stop = nullptr);
 /// dispatch(state, decode_body(body)).
 DispatchOutcome dispatch(AppState& state, std::string_view body);
 

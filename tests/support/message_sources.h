@@ -33,4 +33,26 @@ class OneAtATime final : public tessaly_service::MessageSource {
   tessaly_service::InputReader reader_;
 };
 
+/// Messages keep arriving while the loop works: nothing is waiting when it first
+/// looks ahead, and every look-ahead after that finds one more message. As an
+/// analysis looks ahead each time it asks whether it is still wanted, later updates
+/// arrive while earlier ones are analysed.
+class Trickling final : public tessaly_service::MessageSource {
+ public:
+  explicit Trickling(const std::string& input) : reader_(input) {}
+  tessaly_service::ReadResult next() override {
+    arrives_ = true;  // the next look-ahead finds nothing
+    return tessaly_service::read_message(reader_);
+  }
+  std::optional<tessaly_service::ReadResult> next_now() override {
+    arrives_ = !arrives_;
+    if (!arrives_) return std::nullopt;
+    return tessaly_service::read_message(reader_);
+  }
+
+ private:
+  tessaly_service::InputReader reader_;
+  bool arrives_ = false;
+};
+
 }  // namespace tessaly_test

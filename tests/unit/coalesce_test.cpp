@@ -1,9 +1,10 @@
 // A burst of "document/didChange" notifications that are all waiting at once is
 // applied as its last update per document. In process, with the real dispatcher,
-// every case runs twice on a fresh on-disk cache: once with all input readable at
-// once and once with each message arriving alone (where nothing can be skipped);
-// both must write the same bytes, end the same way and leave the same cache rows,
-// and only the number of analyses differs. Through the real binary, everything is
+// every case runs three times on a fresh on-disk cache: with all input readable at
+// once, with each message arriving alone (where nothing can be skipped), and with
+// messages arriving while updates are analysed (where an analysis is given up once
+// a later text of its document has come); all must write the same bytes, end the
+// same way and leave the same cache rows, and only the number of analyses differs. Through the real binary, everything is
 // written in one go and must end like the message-by-message run.
 
 #include <gtest/gtest.h>
@@ -84,9 +85,10 @@ std::vector<std::vector<std::string>> cache_rows(const TempDir& storage) {
   return rows;
 }
 
-/// Runs the loop in process over `messages`, either all readable at once or each
-/// arriving alone.
-Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
+enum class Arrival { AtOnce, OneByOne, DuringAnalyses };
+
+/// Runs the loop in process over `messages`, arriving as `arrival` says.
+Outcome run(const std::vector<std::string>& messages, Arrival arrival) {
   TempDir storage;
   const std::string input = input_for(storage.root(), messages);
   Outcome outcome;
@@ -95,11 +97,14 @@ Outcome run(const std::vector<std::string>& messages, bool all_at_once) {
     AppState state;
     state.on_analysis = [&outcome](std::string_view) { ++outcome.analyses; };
     ServiceDispatcher dispatcher(state);
-    if (all_at_once) {
+    if (arrival == Arrival::AtOnce) {
       tessaly_test::ArrivedAtOnce source(input);
       outcome.exit = serve(source.queue, out, dispatcher);
-    } else {
+    } else if (arrival == Arrival::OneByOne) {
       tessaly_test::OneAtATime source(input);
+      outcome.exit = serve(source, out, dispatcher);
+    } else {
+      tessaly_test::Trickling source(input);
       outcome.exit = serve(source, out, dispatcher);
     }
   }
@@ -174,14 +179,51 @@ std::vector<Case> cases() {
 
 TEST(CoalescedUpdates, LeaveWhatProcessingEveryMessageLeaves) {
   for (const Case& c : cases()) {
-    const Outcome at_once = run(c.messages, true);
-    const Outcome one_by_one = run(c.messages, false);
-    EXPECT_EQ(at_once.written, one_by_one.written) << c.label;
-    EXPECT_EQ(at_once.exit.status, one_by_one.exit.status) << c.label;
-    EXPECT_EQ(at_once.exit.diagnostic, one_by_one.exit.diagnostic) << c.label;
-    EXPECT_EQ(at_once.rows, one_by_one.rows) << c.label;
+    const Outcome at_once = run(c.messages, Arrival::AtOnce);
+    const Outcome one_by_one = run(c.messages, Arrival::OneByOne);
+    const Outcome during = run(c.messages, Arrival::DuringAnalyses);
+    for (const Outcome* o : {&at_once, &during}) {
+      const char* how = o == &at_once ? " (at once)" : " (during analyses)";
+      EXPECT_EQ(o->written, one_by_one.written) << c.label << how;
+      EXPECT_EQ(o->exit.status, one_by_one.exit.status) << c.label << how;
+      EXPECT_EQ(o->exit.diagnostic, one_by_one.exit.diagnostic) << c.label << how;
+      EXPECT_EQ(o->rows, one_by_one.rows) << c.label << how;
+    }
     EXPECT_EQ(at_once.analyses, c.analyses_at_once) << c.label;
     EXPECT_EQ(one_by_one.analyses, c.analyses_one_by_one) << c.label;
+    EXPECT_LE(during.analyses, one_by_one.analyses) << c.label;
+  }
+}
+
+// Texts large enough that their analyses ask whether to go on: each update of a
+// document arriving while the one before is analysed ends that analysis, and only
+// the last text is analysed to its end. Updates of another document, and the
+// request that ends the run, stop nothing.
+TEST(CoalescedUpdates, AnAnalysisEndsOnceALaterTextOfItsDocumentArrives) {
+  std::string large;
+  for (int i = 0; large.size() < 50'000; ++i) large += "function f" + std::to_string(i) + "() { zzfx(1, .05, " + std::to_string(i) + "); }\n";
+  const auto text = [&](int keys) { return large + typed(keys); };
+  struct Trickle {
+    const char* label;
+    std::vector<std::string> messages;
+    std::uint64_t analyses;
+  };
+  const Trickle trickles[] = {
+      {"one document", {change(kA, text(1)), change(kA, text(2)), change(kA, text(3)), parse(1, kA, text(3))}, 1},
+      // kB's update arrives while kA's first text is analysed, and stops nothing.
+      {"two documents", {change(kA, text(1)), change(kB, text(11)), change(kA, text(2)), parse(1, kA, text(2)),
+                         parse(2, kB, text(11))},
+       2},
+      {"a request between two texts",
+       {change(kA, text(1)), parse(1, kA, text(1)), change(kA, text(2)), change(kA, text(3)), parse(2, kA, text(3))}, 2},
+  };
+  for (const Trickle& t : trickles) {
+    const Outcome during = run(t.messages, Arrival::DuringAnalyses);
+    const Outcome one_by_one = run(t.messages, Arrival::OneByOne);
+    EXPECT_EQ(during.written, one_by_one.written) << t.label;
+    EXPECT_EQ(during.exit.status, 0) << t.label;
+    EXPECT_EQ(during.rows, one_by_one.rows) << t.label;
+    EXPECT_EQ(during.analyses, t.analyses) << t.label;
   }
 }
 
@@ -189,9 +231,9 @@ TEST(CoalescedUpdates, TheParseAfterABurstAnswersTheLastTextFromOneAnalysis) {
   std::vector<std::string> messages;
   for (int k = 1; k <= 20; ++k) messages.push_back(change(kA, typed(k)));
   messages.push_back(parse(1, kA, typed(20)));
-  const Outcome burst = run(messages, true);
+  const Outcome burst = run(messages, Arrival::AtOnce);
   // The last text alone, sent once: the same answer, metadata, findings and line hashes.
-  const Outcome last_alone = run({change(kA, typed(20)), parse(1, kA, typed(20))}, true);
+  const Outcome last_alone = run({change(kA, typed(20)), parse(1, kA, typed(20))}, Arrival::AtOnce);
   EXPECT_EQ(burst.analyses, 1u);
   EXPECT_EQ(burst.written, last_alone.written);
   EXPECT_EQ(burst.rows, last_alone.rows);
@@ -204,7 +246,7 @@ TEST(CoalescedUpdates, TheParseAfterABurstAnswersTheLastTextFromOneAnalysis) {
 TEST(CoalescedUpdates, ThroughTheBinaryOneWriteEndsLikeOneMessageAtATime) {
   for (const Case& c : cases()) {
     const Outcome binary = run_binary(c.messages);
-    const Outcome one_by_one = run(c.messages, false);
+    const Outcome one_by_one = run(c.messages, Arrival::OneByOne);
     EXPECT_EQ(binary.written, one_by_one.written) << c.label;
     EXPECT_EQ(binary.exit.status, one_by_one.exit.status) << c.label;
     EXPECT_EQ(binary.exit.diagnostic, one_by_one.exit.diagnostic) << c.label;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <chrono>
@@ -145,83 +146,123 @@ json::Value document(const std::string& uri, const std::string& text) {
   return params;
 }
 
-/// The service's dispatcher, counting analyses; the body of arrival `gate_at` is held
-/// back until `ready` says so, as a long analysis would hold the loop.
+/// Waits until `done` says so, or two minutes have passed (a hang guard).
+void wait_until(const std::function<bool()>& done) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!done() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+/// The service's dispatcher, with the first update held up until `ready` (given the
+/// number of bodies the loop has taken) says so, as a long analysis would hold the
+/// loop: held before its analysis (in decode), or inside it (when its analysis first
+/// asks whether it is still wanted). `reached` is set once it is held.
 struct GatedService final : ServiceDispatcher {
-  GatedService(AppState& s, std::size_t gate, std::function<bool()> open)
-      : ServiceDispatcher(s), gate_at(gate), ready(std::move(open)) {}
+  enum class Gate { BeforeAnalysis, InsideAnalysis };
+  GatedService(AppState& s, Gate where, std::function<bool(std::size_t)> open, std::atomic<bool>& held)
+      : ServiceDispatcher(s), gate(where), ready(std::move(open)), reached(held) {}
+
+  void wait() {
+    reached = true;
+    wait_until([this] { return ready(taken); });
+  }
   Request decode(std::string body) override {
-    if (decoded++ == gate_at) {
-      const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-      while (!ready() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (taken++ == 1 && gate == Gate::BeforeAnalysis) wait();  // arrival 0 is "initialize"
     return ServiceDispatcher::decode(std::move(body));
   }
-  std::size_t gate_at;
-  std::function<bool()> ready;
-  std::size_t decoded = 0;
+  DispatchOutcome dispatch_update(Request update, AnalysisStop& stop) override {
+    struct HeldFirstTime final : AnalysisStop {
+      HeldFirstTime(GatedService& s, AnalysisStop& i) : service(s), inner(i) {}
+      bool requested() override {
+        if (!asked) service.wait();
+        asked = true;
+        return inner.requested();
+      }
+      GatedService& service;
+      AnalysisStop& inner;
+      bool asked = false;
+    };
+    if (gate != Gate::InsideAnalysis || updates++ > 0) return ServiceDispatcher::dispatch_update(std::move(update), stop);
+    HeldFirstTime held(*this, stop);
+    return ServiceDispatcher::dispatch_update(std::move(update), held);
+  }
+
+  Gate gate;
+  std::function<bool(std::size_t)> ready;
+  std::atomic<bool>& reached;
+  std::size_t taken = 0;  // bodies taken from the queue
+  std::size_t updates = 0;
 };
 
 // A client writes its messages to the pipe one after another, far more than the pipe
 // holds, while the service is busy with the first update. The reader thread drains
 // them all, so when the loop looks again the whole burst is waiting: one analysis for
-// twenty updates, and the parse behind them is a cache hit.
+// twenty updates, and the parse behind them is a cache hit. That holds whether the
+// loop was held before the first update's analysis (the run takes the burst before
+// analysing anything) or inside it (the client writes the rest only once that
+// analysis is under way, which is then given up, as a later text of its document has
+// come).
 TEST(ReaderThread, ABurstWrittenOneMessageAfterAnotherIsAnalysedOnce) {
   constexpr int kUpdates = 20;
   const std::string uri = "file:///w/game.js";
   std::string base;
   for (int i = 0; base.size() < 200'000; ++i) base += "function f" + std::to_string(i) + "() { zzfx(1, .05, " + std::to_string(i) + "); }\n";
-  std::vector<std::string> messages;
-  tessaly_test::TempDir storage;
-  json::Value init{json::Object{}};
-  init.set("workspaceRoot", "/w");
-  init.set("storageUri", storage.root());
-  messages.push_back(request(0, "initialize", std::move(init)));
+  std::vector<std::string> messages{""};  // "initialize" goes first, with a fresh cache each time
   std::string last;
   for (int k = 1; k <= kUpdates; ++k) {
     last = base + std::string(static_cast<std::size_t>(k), 'x') + "\n";
     messages.push_back(request(std::nullopt, "document/didChange", document(uri, last)));
   }
   messages.push_back(request(1, "document/parse", document(uri, last)));
-
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  std::thread client([&] {
-    for (const std::string& m : messages) {
-      for (std::string_view rest = m; !rest.empty();) {
-        const ssize_t n = ::write(fds[1], rest.data(), rest.size());
-        if (n <= 0) break;
-        rest.remove_prefix(static_cast<std::size_t>(n));
-      }
-    }
-    ::close(fds[1]);
-  });
-  std::string written;
-  LoopExit exit;
-  std::uint64_t analyses = 0;
-  {
-    ReaderThread input(std::make_unique<InputReader>(fds[0]));
-    OutputWriter out(written);
-    AppState state;
-    state.on_analysis = [&analyses](std::string_view) { ++analyses; };
-    // Held at the first update until every later message (and the end of input) waits.
-    GatedService service(state, 1, [&] { return input.messages().waiting() == static_cast<std::size_t>(kUpdates + 1); });
-    exit = serve(input.messages(), out, service);
-  }
-  client.join();
-  ::close(fds[0]);
-
-  EXPECT_EQ(exit.status, 0);
-  EXPECT_EQ(analyses, 1u);
-  // The parse answers the last text's findings.
-  std::string_view replies = written;
-  ASSERT_TRUE(tessaly_test::take_frame(replies));
-  const std::optional<std::string_view> parse_reply = tessaly_test::take_frame(replies);
-  ASSERT_TRUE(parse_reply);
   AppState fresh;
-  EXPECT_EQ(std::string(*parse_reply), std::get<Reply>(dispatch(fresh, std::string_view(messages.back()).substr(
-                                                                           messages.back().find("\r\n\r\n") + 4)))
-                                           .bytes);
+  const std::string parse_body = messages.back().substr(messages.back().find("\r\n\r\n") + 4);
+  const std::string expected_reply = std::get<Reply>(dispatch(fresh, std::string_view(parse_body))).bytes;
+
+  for (const GatedService::Gate gate : {GatedService::Gate::BeforeAnalysis, GatedService::Gate::InsideAnalysis}) {
+    const char* label = gate == GatedService::Gate::BeforeAnalysis ? "held before the analysis" : "held inside it";
+    tessaly_test::TempDir storage;
+    json::Value init{json::Object{}};
+    init.set("workspaceRoot", "/w");
+    init.set("storageUri", storage.root());
+    messages.front() = request(0, "initialize", std::move(init));
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    std::atomic<bool> held{false};
+    std::thread client([&] {
+      for (std::size_t k = 0; k < messages.size(); ++k) {
+        if (k == 2 && gate == GatedService::Gate::InsideAnalysis) wait_until([&] { return held.load(); });
+        for (std::string_view rest = messages[k]; !rest.empty();) {
+          const ssize_t n = ::write(fds[1], rest.data(), rest.size());
+          if (n <= 0) break;
+          rest.remove_prefix(static_cast<std::size_t>(n));
+        }
+      }
+      ::close(fds[1]);
+    });
+    std::string written;
+    LoopExit exit;
+    std::uint64_t analyses = 0;
+    {
+      ReaderThread input(std::make_unique<InputReader>(fds[0]));
+      OutputWriter out(written);
+      AppState state;
+      state.on_analysis = [&analyses](std::string_view) { ++analyses; };
+      // Held until every message, and the end of input, has been taken or waits.
+      GatedService service(
+          state, gate, [&](std::size_t taken) { return taken + input.messages().waiting() == messages.size() + 1; }, held);
+      exit = serve(input.messages(), out, service);
+    }
+    client.join();
+    ::close(fds[0]);
+
+    EXPECT_EQ(exit.status, 0) << label;
+    EXPECT_EQ(analyses, 1u) << label;
+    // The parse answers the last text's findings.
+    std::string_view replies = written;
+    ASSERT_TRUE(tessaly_test::take_frame(replies)) << label;
+    const std::optional<std::string_view> parse_reply = tessaly_test::take_frame(replies);
+    ASSERT_TRUE(parse_reply) << label;
+    EXPECT_EQ(std::string(*parse_reply), expected_reply) << label;
+  }
 }
 
 }  // namespace
