@@ -1,9 +1,11 @@
 // Shared fixtures of the end-to-end tests: the service under test, scratch
-// folders, the sqlite3 CLI as a second view of the cache file, and memory
-// readings of a running service.
+// folders, the sqlite3 CLI as a second view of the cache file, memory readings
+// of a running service, and a page of Debian's Chromium for the report.
 
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -98,3 +100,23 @@ export const VERSION = JSON.parse(readFileSync(new URL('../../client/package.jso
 
 /** The capabilities and version every initialize answer carries. */
 export const INITIALIZED = { capabilities: { incremental: true, parse: true, scan: true }, version: VERSION };
+
+export const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+/** A page of a headless Chromium with a profile of its own, closed when the test ends. */
+export async function openPage(t) {
+  assert.ok(existsSync(CHROMIUM), `${CHROMIUM} is missing: run scripts/setup.sh`);
+  const { chromium } = createRequire(import.meta.url)('playwright-core');
+  const profile = mkdtempSync(join(tmpdir(), 'tessaly-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, headless: true, args: CHROMIUM_FLAGS, viewport: { width: 1280, height: 900 },
+  });
+  t.after(async () => {
+    // The profile goes only once the browser has closed: it writes there until then.
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
+  return context.newPage();
+}

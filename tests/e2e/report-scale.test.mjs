@@ -5,20 +5,14 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { SERVICE_BIN, scratch } from './helpers.mjs';
+import { CHROMIUM, SERVICE_BIN, openPage, scratch } from './helpers.mjs';
 
-const require = createRequire(import.meta.url);
 const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
-const CHROMIUM = '/usr/bin/chromium';
-const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 const FILES = 200;
 
@@ -54,16 +48,7 @@ test('a report of 500 findings in 200 files with long paths lays out in Chromium
   assert.equal(run.status, 0, run.stderr);
   assert.match(run.stdout, /^500 findings: 100 zzfx\.call, 200 audio\.file, 200 tone\.synth\.$/m);
 
-  const { chromium } = require('playwright-core');
-  const profile = mkdtempSync(join(tmpdir(), 'tessaly-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, headless: true, args: CHROMIUM_FLAGS, viewport: { width: 1280, height: 900 },
-  });
-  t.after(async () => {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-  });
-  const page = await context.newPage();
+  const page = await openPage(t);
   await page.goto(pathToFileURL(join(report, 'index.html')).href);
   assert.equal(await page.locator('li.finding').count(), 500);
 

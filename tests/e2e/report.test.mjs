@@ -4,21 +4,15 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { writeReport } from '../../client/report.mjs';
-import { SERVICE_BIN, scratch, start } from './helpers.mjs';
+import { SERVICE_BIN, openPage, scratch, start } from './helpers.mjs';
 
-const require = createRequire(import.meta.url);
 const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
-const CHROMIUM = '/usr/bin/chromium';
-const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 function runDemo(...args) {
   const run = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
@@ -104,18 +98,7 @@ describe('the example game\'s report', () => {
   });
 
   test('Chromium shows every finding and loads every sound, from disk, without errors', async (t) => {
-    assert.ok(existsSync(CHROMIUM), `${CHROMIUM} is missing: run scripts/setup.sh`);
-    const { chromium } = require('playwright-core');
-    // The profile goes only once the browser has closed: it writes there until then.
-    const profile = mkdtempSync(join(tmpdir(), 'tessaly-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-      executablePath: CHROMIUM, headless: true, args: CHROMIUM_FLAGS, viewport: { width: 1280, height: 900 },
-    });
-    t.after(async () => {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    });
-    const browserPage = await context.newPage();
+    const browserPage = await openPage(t);
     const problems = [];
     browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
     browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
