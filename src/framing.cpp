@@ -182,14 +182,20 @@ InputReader::InputReader(std::string_view data, std::size_t chunk)
 std::variant<std::size_t, IoError> InputReader::fill() {
   pos_ = 0;
   end_ = 0;
-  auto read = source_->read(buffer_.get(), kBufferSize);
+  auto read = read_from_source(buffer_.get(), kBufferSize);
   if (auto* e = std::get_if<IoError>(&read)) return std::move(*e);
   end_ = std::get<std::size_t>(read);
   return end_;
 }
 
 std::variant<std::size_t, IoError> InputReader::read_direct(char* out, std::size_t size) {
-  return source_->read(out, size);
+  return read_from_source(out, size);
+}
+
+std::variant<std::size_t, IoError> InputReader::read_from_source(char* out, std::size_t size) {
+  auto read = source_->read(out, size);
+  if (on_bytes_ && std::holds_alternative<std::size_t>(read) && std::get<std::size_t>(read) > 0) on_bytes_();
+  return read;
 }
 
 ReadResult read_message(InputReader& in) {

@@ -55,4 +55,17 @@ class Trickling final : public tessaly_service::MessageSource {
   bool arrives_ = false;
 };
 
+/// Every message is part-way in when the loop looks ahead: nothing whole is ever
+/// waiting, but each look that waits for a message on its way finds the next one.
+class PartWayIn final : public tessaly_service::MessageSource {
+ public:
+  explicit PartWayIn(const std::string& input) : reader_(input) {}
+  tessaly_service::ReadResult next() override { return tessaly_service::read_message(reader_); }
+  std::optional<tessaly_service::ReadResult> next_now() override { return std::nullopt; }
+  std::optional<tessaly_service::ReadResult> next_arriving() override { return tessaly_service::read_message(reader_); }
+
+ private:
+  tessaly_service::InputReader reader_;
+};
+
 }  // namespace tessaly_test
