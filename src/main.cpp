@@ -11,13 +11,19 @@
 
 namespace {
 
-/// Bodies at least this large are followed by a trim. A smaller message leaves at
+/// Bodies at least this large may be followed by a trim. A smaller message leaves at
 /// most a few MB of freed blocks in the heap, which the next messages reuse, and a
 /// trim after every keystroke would cost more than a small cache hit.
 constexpr std::size_t kTrimAfterBodyBytes = 64 * 1024;
 
+/// Up to this much resident memory is kept after a large message, for the next one to
+/// reuse. A 1 MB document's analysis uses 25 to 70 MB; handed back, the next such
+/// analysis pays for every page again in faults, a third of its time.
+constexpr std::size_t kKeptResidentBytes = std::size_t{128} << 20;
+
 /// The service's dispatcher, handing the heap's free pages back to the system after
-/// a large message. An editor keeps the service running for hours, and one large
+/// a large message once the process holds more than kKeptResidentBytes (or when the
+/// system does not say). An editor keeps the service running for hours, and one large
 /// document leaves hundreds of MB of freed tree nodes behind; without this they stay
 /// resident for the rest of the run.
 class TrimmingDispatcher final : public tessaly_service::ServiceDispatcher {
@@ -35,7 +41,10 @@ class TrimmingDispatcher final : public tessaly_service::ServiceDispatcher {
 
  private:
   static tessaly_service::DispatchOutcome trimmed_after(std::size_t bytes, tessaly_service::DispatchOutcome outcome) {
-    if (bytes >= kTrimAfterBodyBytes) tessaly_service::platform::give_back_free_memory();  // what it used is free by now
+    if (bytes < kTrimAfterBodyBytes) return outcome;
+    // What the message used is free by now.
+    const std::optional<std::size_t> resident = tessaly_service::platform::resident_bytes();
+    if (!resident || *resident > kKeptResidentBytes) tessaly_service::platform::give_back_free_memory();
     return outcome;
   }
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace tessaly_service::platform {
 
@@ -17,5 +18,9 @@ void prepare_process();
 /// Hands the heap's free pages back to the system (glibc's malloc_trim; on Windows
 /// the C runtime's _heapmin).
 void give_back_free_memory();
+
+/// The bytes of memory the process holds in RAM now (Linux: /proc/self/statm), or
+/// nothing where the system does not tell it cheaply (elsewhere).
+std::optional<std::size_t> resident_bytes();
 
 }  // namespace tessaly_service::platform

@@ -12,4 +12,6 @@ void prepare_process() { use_binary_standard_streams(); }
 
 void give_back_free_memory() { _heapmin(); }
 
+std::optional<std::size_t> resident_bytes() { return std::nullopt; }
+
 }  // namespace tessaly_service::platform
