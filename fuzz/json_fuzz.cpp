@@ -1,11 +1,16 @@
 // Feeds arbitrary bytes to the JSON reader and the request decoder, and compares
-// the reader with RapidJSON in its strict mode (RFC 8259 only, UTF-8 checked,
-// full-precision numbers): both accept the same texts and read the same values.
+// the reader with RapidJSON in its strict mode (RFC 8259 only, UTF-8 checked): both
+// accept the same texts and read the same values. RapidJSON hands each number over as
+// its text, read here by strtod: its own full-precision conversion misreads some
+// numbers and reads out of bounds on others (many digits before a large exponent).
 // Where the two are meant to differ the comparison gives way, and says why below.
 // Whatever parses must also write back to text that parses to the same value, and
 // every fault must point inside the text.
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -35,8 +40,61 @@ void check_position(const json::ParseError& error, std::string_view text) {
 }
 
 // Iterative: the parse is not recursive either, so deep nesting costs no stack.
-constexpr unsigned kStrict = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+constexpr unsigned kStrict = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag |
                              rapidjson::kParseIterativeFlag;
+
+/// Passes RapidJSON's events on to a document, with each number read from its text:
+/// an integer that fits 64 bits (unsigned, or signed when negative) as an integer,
+/// as RapidJSON classifies them, and any other number by strtod.
+struct NumbersByStrtod {
+  rapidjson::Document& to;
+
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+    const std::string number(text, length);
+    if (number.find_first_of(".eE") == std::string::npos) {
+      errno = 0;
+      char* end = nullptr;
+      if (number[0] == '-') {
+        const long long i = std::strtoll(number.c_str(), &end, 10);
+        if (errno == 0) return to.Int64(i);
+      } else {
+        const unsigned long long u = std::strtoull(number.c_str(), &end, 10);
+        if (errno == 0) return to.Uint64(u);
+      }
+    }
+    return to.Double(std::strtod(number.c_str(), nullptr));
+  }
+  bool Null() { return to.Null(); }
+  bool Bool(bool b) { return to.Bool(b); }
+  bool Int(int i) { return to.Int(i); }
+  bool Uint(unsigned u) { return to.Uint(u); }
+  bool Int64(std::int64_t i) { return to.Int64(i); }
+  bool Uint64(std::uint64_t u) { return to.Uint64(u); }
+  bool Double(double d) { return to.Double(d); }
+  bool String(const char* s, rapidjson::SizeType n, bool copy) { return to.String(s, n, copy); }
+  bool Key(const char* s, rapidjson::SizeType n, bool copy) { return to.Key(s, n, copy); }
+  bool StartObject() { return to.StartObject(); }
+  bool EndObject(rapidjson::SizeType n) { return to.EndObject(n); }
+  bool StartArray() { return to.StartArray(); }
+  bool EndArray(rapidjson::SizeType n) { return to.EndArray(n); }
+};
+
+/// RapidJSON's reading of a text: the value, or the error and where it was found.
+struct Reference {
+  rapidjson::Document value;
+  rapidjson::ParseResult result;
+};
+
+void read_reference(std::string_view text, Reference& out) {
+  rapidjson::MemoryStream bytes(text.data(), text.size());
+  rapidjson::Reader reader;
+  auto generate = [&](rapidjson::Document& document) {
+    NumbersByStrtod handler{document};
+    out.result = reader.Parse<kStrict>(bytes, handler);
+    return !out.result.IsError();
+  };
+  out.value.Populate(generate);
+}
 
 /// Nesting depth of arrays and objects; the outermost container is level 1.
 std::size_t depth_of(const rapidjson::Value& root) {
@@ -58,8 +116,6 @@ std::size_t depth_of(const rapidjson::Value& root) {
 
 std::string_view text_of(const rapidjson::Value& s) { return {s.GetString(), s.GetStringLength()}; }
 
-bool text_holds_number(double d);
-
 bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
   switch (ours.kind()) {
     case json::Kind::UInt:
@@ -71,15 +127,8 @@ bool same_number(const json::Value& ours, const rapidjson::Value& theirs) {
       // "-0" is read as the double -0.0 here so that the sign survives; RapidJSON
       // reads it as the integer 0.
       if (d == 0.0 && !theirs.IsDouble()) return theirs.IsInt64() && theirs.GetInt64() == 0 && std::signbit(d);
-      // RapidJSON 1.1.0 in full precision reads a zero with a large exponent (0e99)
-      // as a large number; zero it is.
-      if (d == 0.0 && theirs.IsDouble() && theirs.GetDouble() != 0.0) return true;
       // Integers beyond 64 bits become doubles in both; so do fractions and exponents.
-      if (theirs.IsDouble() && std::memcmp(&d, &static_cast<const double&>(theirs.GetDouble()), sizeof d) == 0) return true;
-      // RapidJSON 1.1.0 in full precision misreads some long mantissas (18446744073709551615615
-      // gives 2.2e-16, 18446744.073709551615615 another wrong value); where it disagrees,
-      // strtod of a number in the text is the judge.
-      return text_holds_number(d);
+      return theirs.IsDouble() && std::memcmp(&d, &static_cast<const double&>(theirs.GetDouble()), sizeof d) == 0;
     }
     default:
       return false;
@@ -173,25 +222,6 @@ double number_at(std::string_view text, std::size_t offset) {
   return std::strtod(std::string(text.substr(offset, end - offset)).c_str(), nullptr);
 }
 
-/// The text of the input being checked, for the judges below that read its numbers.
-std::string_view current_text;
-
-/// True when some run of number characters in the current text reads (strtod) as d.
-bool text_holds_number(double d) {
-  const std::string_view text = current_text;
-  for (std::size_t i = 0; i < text.size();) {
-    if (!number_char(text[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < text.size() && number_char(text[end])) ++end;
-    if (std::strtod(std::string(text.substr(i, end - i)).c_str(), nullptr) == d) return true;
-    i = end;
-  }
-  return false;
-}
-
 /// True when some run of number characters in the text reads (strtod) as an infinity.
 bool has_number_past_double_range(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -215,20 +245,21 @@ void compare_with_rapidjson(std::string_view text, const std::variant<json::Valu
   // here such a byte cannot start a value.
   const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
   if (first == 0xEF || first == 0xBB || first == 0xBF) return check(!ours);
-  rapidjson::Document theirs;
-  theirs.Parse<kStrict>(text.data(), text.size());
+  Reference reference;
+  read_reference(text, reference);
+  const rapidjson::Document& theirs = reference.value;
   if (ours) {
     // RapidJSON refuses any exponent above 308, even where the value is in range
     // (0e400, 0.001e309); strtod is the judge there.
-    if (theirs.GetParseError() == rapidjson::kParseErrorNumberTooBig) {
-      return check(std::isfinite(number_at(text, theirs.GetErrorOffset())));
+    if (reference.result.Code() == rapidjson::kParseErrorNumberTooBig) {
+      return check(std::isfinite(number_at(text, reference.result.Offset())));
     }
-    check(!theirs.HasParseError());
+    check(!reference.result.IsError());
     check(depth_of(theirs) <= json::kMaxDepth);
     check(same_value(*ours, theirs));
     return;
   }
-  if (!theirs.HasParseError()) {
+  if (!reference.result.IsError()) {
     const std::string& message = std::get<json::ParseError>(parsed).message;
     // Nesting is limited to 127 levels here, so that a hostile request cannot
     // cost unbounded memory; RapidJSON has no limit.
@@ -240,9 +271,8 @@ void compare_with_rapidjson(std::string_view text, const std::variant<json::Valu
     // scalar value and cannot become valid UTF-8, so it is refused here; RapidJSON
     // writes it out as an ill-formed three-byte sequence.
     if (message == "invalid unicode code point") return check(any_of(theirs, holds_trailing_surrogate));
-    // RapidJSON 1.1.0 misreads numbers past the largest double in full precision
-    // (1.8e308 gives NaN, 1.7976931348623157e309 a tiny negative number); here a
-    // number too large for a double is refused, so strtod is the judge instead.
+    // RapidJSON accepts a number past the largest double (1.8e308), which strtod
+    // reads as an infinity; here it is refused.
     if (message == "number out of range") return check(has_number_past_double_range(text));
     check(false);
   }
@@ -252,7 +282,6 @@ void compare_with_rapidjson(std::string_view text, const std::variant<json::Valu
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  current_text = text;
 
   auto parsed = json::parse(text);
   compare_with_rapidjson(text, parsed);
