@@ -278,6 +278,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     const input = browser.page.locator('.quick-input-widget input');
     await input.fill(':1:1');
     await input.press('Enter');
+    await browser.page.locator('#status\\.editor\\.selection', { hasText: 'Ln 1, Col 1' }).waitFor({ timeout: 10000 });
+    // The keys go where the focus is: wait until it is back in the editor.
+    await wb.focusEditorText();
     await browser.page.keyboard.press('End');
     await browser.page.keyboard.press('Enter');
     await browser.page.keyboard.type('zzfx(...[1,,440]);');
@@ -287,6 +290,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
   async function undoNewCall() {
     await waitUntil(async () => {
       if (await wb.editorText() === textBeforeTyping) return true;
+      await wb.focusEditorText();
       await browser.page.keyboard.press('Control+z');
       return false;
     }, 20000, 'undo to remove the typed call');

@@ -273,65 +273,126 @@ export class Workbench {
     };
   }
 
-  /** Focuses the Audio view's tree. */
-  async focusAudioView() {
+  /** Shows the Audio view (expanded, its tree rendered); where the keyboard focus lands is not relied on. */
+  async showAudioView() {
     await this.command('Explorer: Focus on Audio View');
     await this.audioPane().locator('.monaco-list').waitFor({ timeout: 20000 });
   }
 
   /**
-   * Reads the whole Audio tree by walking it with the keyboard (the list renders only
-   * the rows in view): [{ label, description, level, rowIndex }], files expanded.
+   * The Audio tree's rows rendered now (the list renders only the rows in view), how
+   * many it holds in all, and where it is scrolled: `scrollTop` of `maxScrollTop`.
    */
-  async readAudioTree() {
-    await this.focusAudioView();
-    const pane = this.audioPane();
-    if (!await pane.locator('.monaco-list-row').count()) return [];
-    await this.page.keyboard.press('Home');
-    const rows = [];
-    const seen = new Set();
-    for (let step = 0; step < 2000; step++) {
-      const row = pane.locator('.monaco-list-row.focused');
-      await row.waitFor({ timeout: 10000 });
-      const info = await row.evaluate((r) => ({
-        index: r.getAttribute('data-index'),
-        level: Number(r.getAttribute('aria-level')),
-        expanded: r.getAttribute('aria-expanded'),
-        label: r.querySelector('.label-name')?.textContent ?? '',
-        description: r.querySelector('.label-description')?.textContent ?? '',
-      }));
-      if (seen.has(info.index)) break;
-      seen.add(info.index);
-      rows.push(info);
-      if (info.expanded === 'false') {
-        await this.page.keyboard.press('ArrowRight');
-        await pane.locator(`.monaco-list-row[data-index="${info.index}"][aria-expanded="true"]`).waitFor({ timeout: 10000 });
-      }
-      await this.page.keyboard.press('ArrowDown');
-      // The focus moves, or stays on the last row.
-      await waitUntil(async () => {
-        const now = await pane.locator('.monaco-list-row.focused').getAttribute('data-index').catch(() => null);
-        return now !== null;
-      }, 5000, 'the tree focus');
-      const now = await pane.locator('.monaco-list-row.focused').getAttribute('data-index');
-      if (now === info.index) break;
-    }
-    return rows;
+  async audioRowsInView() {
+    return this.audioPane().locator('.monaco-list').first().evaluate((list) => {
+      // The rows themselves, not the sticky copies of their parents above them.
+      const container = list.querySelector('.monaco-list-rows');
+      const rows = [...container.querySelectorAll(':scope > .monaco-list-row')];
+      const rowHeight = rows.length ? rows[0].getBoundingClientRect().height : 0;
+      const view = list.getBoundingClientRect().height;
+      const height = parseFloat(container.style.height) || 0;
+      return {
+        total: rowHeight ? Math.round(height / rowHeight) : 0,
+        scrollTop: Math.round(list.getBoundingClientRect().top - container.getBoundingClientRect().top),
+        maxScrollTop: Math.max(0, Math.round(height - view)),
+        view,
+        rows: rows.map((r) => ({
+          index: r.getAttribute('data-index'),
+          level: Number(r.getAttribute('aria-level')),
+          expanded: r.getAttribute('aria-expanded'),
+          label: r.querySelector('.label-name')?.textContent ?? '',
+          description: r.querySelector('.label-description')?.textContent ?? '',
+        })),
+      };
+    });
   }
 
-  /** Moves the Audio tree's focus to the row of `index` (rows out of view too) and opens it with Enter. */
-  async openAudioRow(index) {
-    await this.focusAudioView();
+  /**
+   * Turns the mouse wheel over the Audio tree, the pointer on the list's right edge,
+   * where its scroll bar lies over the rows (no row's tooltip opens under the pointer
+   * and takes the wheel), and waits for the list to move. The list moves a bounded
+   * step per turn, so a turn moves it at most `deltaY` pixels, never past its ends;
+   * at an end it does not turn.
+   */
+  async wheelAudioTree(deltaY) {
+    const before = await this.audioRowsInView();
+    if ((deltaY < 0 && before.scrollTop <= 0) || (deltaY > 0 && before.scrollTop >= before.maxScrollTop)) return;
+    const box = await this.audioPane().locator('.monaco-list').first().boundingBox();
+    await this.page.mouse.move(box.x + box.width - 3, box.y + box.height / 2);
+    await this.page.mouse.wheel(0, deltaY);
+    await waitUntil(async () => (await this.audioRowsInView()).scrollTop !== before.scrollTop, 10000, 'the Audio tree to scroll');
+  }
+
+  /**
+   * Scrolls the Audio tree from its top down, a part of a view at a time, until
+   * `done(seen)` holds or its end is read, where `seen` maps each row index rendered so
+   * far to its row. Collapsed file rows are expanded by their twistie.
+   */
+  async scrollAudioTree(done) {
+    await this.showAudioView();
     const pane = this.audioPane();
-    await this.page.keyboard.press('Home');
-    for (let step = 0; step < 2000; step++) {
-      const now = await pane.locator('.monaco-list-row.focused').getAttribute('data-index', { timeout: 10000 });
-      if (now === String(index)) break;
-      await this.page.keyboard.press('ArrowDown');
-      await waitUntil(async () => await pane.locator('.monaco-list-row.focused').getAttribute('data-index').catch(() => null) !== now,
-        5000, `the Audio tree's focus to move past row ${now}`);
+    for (let now = await this.audioRowsInView(); now.scrollTop > 0; now = await this.audioRowsInView()) {
+      await this.wheelAudioTree(-now.view);
     }
-    await this.page.keyboard.press('Enter');
+    const seen = new Map();
+    for (;;) {
+      const now = await this.audioRowsInView();
+      const collapsed = now.rows.find((row) => row.expanded === 'false');
+      if (collapsed) {
+        const row = pane.locator(`.monaco-list-rows > .monaco-list-row[data-index="${collapsed.index}"]`);
+        await row.locator('.monaco-tl-twistie').click();
+        await pane.locator(`.monaco-list-rows > .monaco-list-row[data-index="${collapsed.index}"][aria-expanded="true"]`)
+          .waitFor({ timeout: 10000 });
+        continue;
+      }
+      for (const row of now.rows) seen.set(row.index, row);
+      if (done(seen) || now.scrollTop >= now.maxScrollTop) return seen;
+      // Less than a view, so that no row is passed over.
+      await this.wheelAudioTree(Math.max(10, now.view / 2));
+    }
+  }
+
+  /** The whole Audio tree, files expanded: [{ index, label, description, level }] in order. */
+  async readAudioTree() {
+    await this.showAudioView();
+    if (!await this.audioPane().locator('.monaco-list-row').count()) return [];
+    const seen = await this.scrollAudioTree(() => false);
+    return [...seen.values()].sort((a, b) => Number(a.index) - Number(b.index));
+  }
+
+  /**
+   * Clicks the label of the Audio tree's row of `index`, scrolled into view first, where
+   * no sticky parent row covers it: a finding's row reveals the finding.
+   */
+  async openAudioRow(index) {
+    await this.scrollAudioTree((seen) => seen.has(String(index)));
+    const pane = this.audioPane();
+    const label = pane.locator(`.monaco-list-rows > .monaco-list-row[data-index="${index}"] .label-name`);
+    // Where the row shows under the pointer: 'yes', or how far the list must scroll to show it.
+    const exposed = () => label.evaluate((node) => {
+      const box = node.getBoundingClientRect();
+      const view = node.closest('.monaco-list').getBoundingClientRect();
+      if (box.bottom > view.bottom) return box.bottom - view.bottom + box.height;
+      const hit = document.elementFromPoint(box.left + Math.min(5, box.width / 2), box.top + box.height / 2);
+      return node.contains(hit) ? 'yes' : -2 * box.height;
+    });
+    for (let step = 0; step < 100; step++) {
+      // The pointer off the rows, so that no row's tooltip covers the one to click.
+      await pane.locator('.pane-header').first().hover();
+      let why;
+      const state = await waitUntil(() => exposed().catch((e) => { why = e.message; return null; }), 10000, `row ${index} of the Audio tree`)
+        .catch((e) => { e.message += `: ${why}`; throw e; });
+      if (state === 'yes') break;
+      await this.wheelAudioTree(state);
+    }
+    await label.click();
+  }
+
+  /** Waits until the keyboard focus is in the active editor's text, then returns. */
+  async focusEditorText() {
+    await this.command('View: Focus Active Editor Group');
+    await waitUntil(() => this.page.evaluate((selector) => !!document.activeElement?.closest(`${selector} .monaco-editor`),
+      ACTIVE_EDITOR), 20000, 'the keyboard focus in the editor');
   }
 
   /** The frame of the Play panel's page (webviews are nested iframes), or undefined. */
