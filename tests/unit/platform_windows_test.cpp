@@ -44,9 +44,19 @@ class WinTree {
     wchar_t temp[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
     if (length == 0) throw std::runtime_error("no temp folder");
-    root_ = std::wstring(L"\\\\?\\") + std::wstring(temp, length) + L"tessaly-win-" +
-            std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
-    if (!CreateDirectoryW(root_.c_str(), nullptr)) throw std::runtime_error("cannot create the scratch folder");
+    // The clock alone repeats within a test (two trees made in one tick), and a folder
+    // left by an earlier run may hold the name: a counter of this process tells the
+    // trees apart, and a name that exists is passed over.
+    static unsigned next = 0;
+    const std::wstring base = std::wstring(L"\\\\?\\") + std::wstring(temp, length) + L"tessaly-win-" +
+                              std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetTickCount64());
+    for (int attempt = 0;; ++attempt) {
+      root_ = base + L"-" + std::to_wstring(next++);
+      if (CreateDirectoryW(root_.c_str(), nullptr)) break;
+      if (GetLastError() != ERROR_ALREADY_EXISTS || attempt == 1000) {
+        throw std::runtime_error("cannot create the scratch folder");
+      }
+    }
   }
   ~WinTree() {
     std::error_code ignored;
