@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -89,18 +92,29 @@ TEST(SharedCacheService, TwoServicesParsingOneUriEachGetTheirOwnTextsFindings) {
 }
 
 /// Runs the service as an unprivileged user: through setpriv when the tests run as
-/// root (who may write any file), as itself otherwise.
-ServiceOptions unprivileged() {
+/// root (who may write any file), as itself otherwise. That user may not reach the
+/// build folder (a clone under a home only its owner enters), so the binary it runs is
+/// a copy inside `tree`, which is opened to every user; an emulator is on the system's path.
+ServiceOptions unprivileged(const TempDir& tree) {
   ServiceOptions options;
-  if (geteuid() == 0) {
-    options.launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  if (geteuid() != 0) return options;
+  tree.open_to_all();
+  const std::string copy = tree.path("bin/tessaly-service");
+  tree.mkdir("bin");
+  std::filesystem::copy_file(TESSALY_SERVICE_FILE, copy);
+  if (chmod(tree.path("bin").c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0) {
+    throw std::runtime_error("cannot open " + copy + " to every user");
   }
+  options.binary = copy;
+  options.launcher = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+  std::istringstream emulator(TESSALY_EMULATOR);
+  for (std::string word; emulator >> word;) options.launcher.push_back(word);
   return options;
 }
 
 TEST(SharedCacheService, CacheThatCannotBeWrittenFallsBackToMemory) {
   TempDir tree;
-  ASSERT_EQ(chmod(tree.root().c_str(), 0755), 0);
+  const ServiceOptions as_nobody = unprivileged(tree);
   const std::string storage = tree.path("storage");
   const std::string db_file = storage + "/tessaly-cache.sqlite";
   const std::string uri = "file://" + tree.path("a.js");
@@ -116,7 +130,7 @@ TEST(SharedCacheService, CacheThatCannotBeWrittenFallsBackToMemory) {
 
   const tessaly_test::ServiceRun run = run_service(initialize("file://" + tree.root(), storage) +
                                                        parse_request(1, uri, "zzfx(1)") + parse_request(2, uri, "zzfx(1)"),
-                                                   unprivileged());
+                                                   as_nobody);
   const std::vector<std::string> answers = bodies(run.out);
   ASSERT_EQ(answers.size(), 3u) << run.err;
   EXPECT_EQ(answers[0], R"({"jsonrpc":"2.0","id":0,"result":{"capabilities":{"incremental":true,"parse":true,"scan":true},"degraded":true,"version":")" +

@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { chmodSync, copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -84,15 +84,24 @@ function statusKiB(pid, field) {
 
 /**
  * How to run the service as an unprivileged user when the tests run as root,
- * where permission bits do not stop writes: a setpriv wrapper. Returns null
- * when the tests already run unprivileged, and { unavailable } when they run as
- * root without setpriv (scripts/setup.sh installs it), which the tests treat as a failure.
+ * where permission bits do not stop writes: a setpriv wrapper. That user may not
+ * reach the build folder (a clone under a home only its owner enters), so the
+ * wrapper runs a copy of the binary in a folder every user may enter, removed
+ * when the process ends. Returns null when the tests already run unprivileged,
+ * and { unavailable } when they run as root without setpriv (scripts/setup.sh
+ * installs it), which the tests treat as a failure.
  */
 export function unprivileged() {
   if (process.getuid() !== 0) return null;
   const setpriv = ['/usr/bin/setpriv', '/bin/setpriv'].find((p) => existsSync(p));
   if (!setpriv) return { unavailable: 'running as root and setpriv is missing' };
-  return { binary: setpriv, args: ['--reuid=65534', '--regid=65534', '--clear-groups', SERVICE_BIN] };
+  const dir = mkdtempSync(join(tmpdir(), 'tessaly-nobody-'));
+  process.on('exit', () => rmSync(dir, { recursive: true, force: true }));
+  const copy = join(dir, 'tessaly-service');
+  copyFileSync(SERVICE_BIN, copy);
+  chmodSync(copy, 0o755);
+  chmodSync(dir, 0o755);
+  return { binary: setpriv, args: ['--reuid=65534', '--regid=65534', '--clear-groups', copy] };
 }
 
 /** The service's version: the client package carries it (tests/install_test.cpp holds it to CMake's). */
