@@ -6,13 +6,22 @@
 import assert from 'node:assert/strict';
 import { chmodSync, mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test as nodeTest } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { useInstalledPackage } from './consumer.mjs';
 
 const FAKE_SERVICE = join(dirname(fileURLToPath(import.meta.url)), 'fixtures/fake-service.mjs');
 const SOUND = 'zzfx(...[1,,220]);\n';
+
+/**
+ * A case that waits for a promise that never settles would hold the file open until
+ * ctest's limit, with the child process it started keeping the event loop alive: each
+ * case fails after a hang guard instead, its after hooks kill what it started, and the
+ * file goes on. The guard is far beyond any case's work on a slow machine.
+ */
+const HANG_GUARD_MS = 120000;
+const test = (name, fn) => nodeTest(name, { timeout: HANG_GUARD_MS }, fn);
 
 const installed = useInstalledPackage('tessaly-settle-');
 let client;
