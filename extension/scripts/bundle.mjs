@@ -13,10 +13,13 @@ const here = dirname(fileURLToPath(import.meta.url));
 const extensionRoot = join(here, '..');
 const require = createRequire(join(extensionRoot, '..', 'package.json'));
 
-// The client's report module asks a createRequire() for zzfx's package.json
-// to print its version. A bundle has no node_modules beside it, so that one
-// answer is written into the bundle when it is made.
-const zzfxVersion = JSON.parse(readFileSync(require.resolve('zzfx').replace(/[^/\\]+$/, '') + 'package.json', 'utf8')).version;
+// The client's report module asks a createRequire() for the package.json of
+// zzfx and littlejsengine to print their versions. A bundle has no
+// node_modules beside it, so those answers are written into the bundle when it
+// is made; any other id throws, and the editor tests run the report.
+const REPORTED_PACKAGES = ['zzfx', 'littlejsengine'];
+const manifests = Object.fromEntries(REPORTED_PACKAGES.map((name) => [`${name}/package.json`,
+  { version: JSON.parse(readFileSync(require.resolve(`${name}/package.json`), 'utf8')).version }]));
 const reportRequire = {
   name: 'report-require',
   setup(b) {
@@ -24,9 +27,10 @@ const reportRequire = {
       ? { path: 'report-require', namespace: 'report-require' }
       : undefined));
     b.onLoad({ filter: /.*/, namespace: 'report-require' }, () => ({
-      contents: `export function createRequire() {
+      contents: `const manifests = ${JSON.stringify(manifests)};
+export function createRequire() {
   return (id) => {
-    if (id === 'zzfx/package.json') return { version: ${JSON.stringify(zzfxVersion)} };
+    if (Object.hasOwn(manifests, id)) return manifests[id];
     throw new Error('not in the bundle: ' + id);
   };
 }`,

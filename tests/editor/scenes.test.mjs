@@ -231,8 +231,171 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('6: with hostile file names, every finding in the Audio view reveals its own file', async () => {
-    await scene('6-hostile-names', async () => {
+  /** The notification toasts on screen, as text. */
+  const toasts = () => browser.page.$$eval('.notifications-toasts .notification-toast', (nodes) => nodes.map((n) => n.innerText));
+  const clearToasts = () => wb.command('Notifications: Clear All Notifications');
+
+  /** The lines of the Output panel as shown, or [] when it is closed. */
+  const outputLines = () => browser.page.$$eval('.part.panel .output-view .view-line',
+    (nodes) => nodes.map((n) => n.textContent.replace(/\u00a0/g, ' ')));
+
+  test('6: "Show output" opens the Tessaly log; "Rescan workspace" scans again and logs it', async () => {
+    await scene('6-output-and-rescan', async () => {
+      const SCANNED = /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] "game": scanned \d+ files, \d+ with audio code to parse$/;
+      await wb.command('Tessaly: Show output');
+      await browser.page.locator('.part.panel .output-view').waitFor({ timeout: 20000 });
+      await waitUntil(async () => (await browser.page.$$eval('.part.panel select', (s) => s.map((e) => e.value))).includes('Tessaly'),
+        20000, 'the Output panel to show the Tessaly channel');
+      const before = await waitUntil(async () => {
+        const lines = (await outputLines()).filter((l) => SCANNED.test(l));
+        return lines.length ? lines : null;
+      }, 20000, 'the log of the first scan');
+
+      await clearToasts();
+      await browser.page.evaluate(() => {
+        window.tessalyToastsSeen = [];
+        const root = document.querySelector('.notifications-toasts');
+        new MutationObserver(() => root.querySelectorAll('.notification-toast').forEach((t) => window.tessalyToastsSeen.push(t.innerText)))
+          .observe(root, { subtree: true, childList: true, characterData: true });
+      });
+      await wb.command('Tessaly: Rescan workspace');
+      await waitUntil(async () => (await browser.page.evaluate(() => window.tessalyToastsSeen))
+        .some((t) => t.includes('Tessaly: scanning "game" for audio code')), 30000, 'the scan\'s progress notification');
+      await waitUntil(async () => (await outputLines()).some((l) => SCANNED.test(l) && !before.includes(l)),
+        30000, 'the log of the rescan');
+      await waitForSounds();
+    });
+  });
+
+  test('7: "Play sound at cursor" plays the sound under the cursor, and off one says there is none', async () => {
+    await scene('7-play-at-cursor', async () => {
+      await wb.openFile('src/sfx.js');
+      await wb.waitForLenses((titles) => titles.includes(PLAY), LENS_TIMEOUT, 'a Play lens');
+      const { text, findings } = (await serviceView(game)).get('src/sfx.js');
+      const lines = text.split('\n');
+      const playable = findings.filter((f) => f.kind === 'zzfx.call');
+      assert.ok(playable.length > 0);
+      // A line that no finding touches.
+      const off = lines.findIndex((_, line) => !findings.some((f) => f.range.start.line <= line && line <= f.range.end.line));
+      assert.ok(off >= 0);
+      await clearToasts();
+      await wb.goTo(off + 1, 1);
+      await wb.command('Tessaly: Play sound at cursor');
+      await waitUntil(async () => (await toasts()).some((t) => t.includes('Tessaly: no ZzFX call or ZzFXM song at the cursor.')),
+        20000, 'the notification that no sound is at the cursor');
+
+      const frameBefore = await wb.playFrame();
+      const playsBefore = frameBefore ? Number(await frameBefore.evaluate(() => document.body.dataset.plays)) : 0;
+      const { start } = playable[0].range;
+      await wb.goTo(start.line + 1, start.character + 2);
+      await wb.command('Tessaly: Play sound at cursor');
+      const frame = await waitUntil(() => wb.playFrame(), 30000, 'the Play panel\'s page');
+      const played = await waitUntil(async () => {
+        const now = await frame.evaluate(() => ({
+          state: document.getElementById('play-state').textContent,
+          plays: Number(document.body.dataset.plays),
+          label: document.getElementById('label').textContent,
+          duration: document.getElementById('player').duration,
+        }));
+        assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
+        return now.plays === playsBefore + 1 && now.state === 'ended' ? now : null;
+      }, 30000, 'the sound at the cursor to play to its end');
+      assert.equal(played.label, `src/sfx.js:${start.line + 1}`);
+      assert.ok(played.duration > 0.01, `a sound of ${played.duration} s`);
+    });
+  });
+
+  test('8: "Open audio report" shows the folder\'s report, which lists every finding and plays its sounds', async () => {
+    await scene('8-report', async () => {
+      const expected = await serviceView(game);
+      const findings = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
+      await clearToasts();
+      await wb.command('Tessaly: Open audio report');
+      const report = await waitUntil(async () => {
+        const failed = (await toasts()).find((t) => t.includes('could not be written'));
+        assert.equal(failed, undefined, 'the report was written');
+        for (const frame of browser.page.frames()) {
+          try {
+            if (await frame.$('li.finding audio')) return frame;
+          } catch { /* a frame that went away */ }
+        }
+        return null;
+      }, 60000, 'the report page with its sounds');
+      assert.equal(await report.$$eval('li.finding', (items) => items.length), findings, 'the report lists every finding');
+      await browser.page.locator('.tab.active', { hasText: 'Audio report: game' }).waitFor({ timeout: 10000 });
+      const sound = await report.evaluate(() => new Promise((resolve) => {
+        const audio = document.querySelector('li.finding audio');
+        audio.addEventListener('ended', () => resolve({ ended: true, duration: audio.duration, at: audio.currentTime }), { once: true });
+        audio.addEventListener('error', () => resolve({ error: audio.error?.message ?? String(audio.error?.code) }), { once: true });
+        audio.play().catch((error) => resolve({ error: error.message }));
+      }));
+      assert.deepEqual(Object.keys(sound).includes('error') ? sound : { ended: true }, { ended: true }, JSON.stringify(sound));
+      assert.ok(sound.duration > 0.01, `a sound of ${sound.duration} s`);
+    });
+  });
+
+  test('9: "Restart service" starts a new service; the status bar says so and the lenses come back', async () => {
+    await scene('9-restart-command', async () => {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile('src/sfx.js');
+      const before = counts(await wb.waitForLenses((t) => t.includes(PLAY), LENS_TIMEOUT, 'the lenses')).play;
+      const [old] = await waitUntil(() => { const p = servicePids(editor); return p.length ? p : null; }, 30000, 'a running service');
+      await browser.page.evaluate(() => {
+        window.tessalyStatusSeen = [];
+        const bar = document.querySelector('.part.statusbar');
+        const record = () => bar.querySelectorAll('.statusbar-item').forEach((i) => window.tessalyStatusSeen.push(i.textContent.trim()));
+        new MutationObserver(record).observe(bar, { subtree: true, childList: true, characterData: true });
+      });
+      await wb.command('Tessaly: Restart service');
+      await waitUntil(() => { const pids = servicePids(editor); return pids.length === 1 && pids[0] !== old; },
+        30000, 'one new service process in place of the old one');
+      assert.ok((await browser.page.evaluate(() => window.tessalyStatusSeen)).some((t) => t.includes('restarting')),
+        'the status bar said "♪ restarting…"');
+      await waitForSounds();
+      await wb.waitForLenses((t) => counts(t).play === before, 30000, `${before} Play lenses from the new service`);
+    });
+  });
+
+  test('10: "Filter audio view by kind" shows only the kinds picked, and picking all shows everything again', async () => {
+    await scene('10-filter', async () => {
+      const expected = await serviceView(game);
+      const all = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
+      const songs = [...expected.values()].reduce((n, f) => n + f.findings.filter((x) => x.kind === 'zzfxm.song').length, 0);
+      assert.ok(songs > 0 && songs < all);
+      const quickPick = browser.page.locator('.quick-input-widget');
+      const toggleAll = quickPick.locator('.quick-input-header [aria-label="Toggle all checkboxes"]');
+      const pick = async (choose) => {
+        await wb.command('Tessaly: Filter audio view by kind');
+        await quickPick.locator('.quick-input-title', { hasText: 'Tessaly: kinds shown in the Audio view' }).waitFor({ timeout: 20000 });
+        await choose();
+        await quickPick.locator('.quick-input-action .monaco-button', { hasText: 'OK' }).click();
+        await quickPick.waitFor({ state: 'hidden', timeout: 10000 });
+      };
+      const findingRows = async () => (await wb.readAudioTree()).filter((r) => r.level === 2).map((r) => r.label);
+
+      await pick(async () => {
+        if (await toggleAll.getAttribute('aria-checked') === 'true') await toggleAll.click();
+        await waitUntil(async () => await toggleAll.getAttribute('aria-checked') === 'false', 10000, 'every kind unpicked');
+        await quickPick.locator('.quick-input-list .monaco-list-row', { hasText: 'zzfxm.song' }).click();
+        await quickPick.locator('.monaco-count-badge', { hasText: '1 Selected' }).waitFor({ timeout: 10000 });
+      });
+      await wb.audioPane().locator('.pane-header .description', { hasText: 'zzfxm.song' }).waitFor({ timeout: 20000 });
+      let rows;
+      await waitUntil(async () => { rows = await findingRows(); return rows.length === songs; }, 30000, `${songs} song rows`)
+        .catch((error) => { error.message += `; the rows were ${JSON.stringify(rows)}`; throw error; });
+      assert.ok(rows.every((label) => label.endsWith(' zzfxm.song')), JSON.stringify(rows));
+
+      await pick(async () => {
+        await toggleAll.click();
+        await waitUntil(async () => await toggleAll.getAttribute('aria-checked') === 'true', 10000, 'every kind picked');
+      });
+      await waitUntil(async () => { rows = await findingRows(); return rows.length === all; }, 30000, `all ${all} rows again`);
+      assert.equal(await wb.audioPane().locator('.pane-header .description').textContent().catch(() => ''), '');
+    });
+  });
+
+  test('11: with hostile file names, every finding in the Audio view reveals its own file', async () => {
+    await scene('11-hostile-names', async () => {
       const expected = await serviceView(hostile);
       const listed = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
       // Leave the game's window first, so that its extension host ends before the next starts.
