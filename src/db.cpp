@@ -479,42 +479,78 @@ std::optional<DbError> store_update(sqlite3* db, const HeldUpdate& update) {
   return store_line_hashes(db, update.path, update.line_hashes);
 }
 
-void store_update_alone(sqlite3* db, const HeldUpdate& update) {
-  if (auto error = in_transaction(db, [&] { return store_update(db, update); })) report(label_of(update), error->message);
+/// The writes of one document in a run: its analysis and its line hashes, which an
+/// update holds one after the other. They are stored or refused as one, so that no
+/// document keeps line hashes for a text whose findings were refused.
+std::vector<std::span<const HeldUpdate>> documents_of(std::span<const HeldUpdate> updates) {
+  std::vector<std::span<const HeldUpdate>> documents;
+  for (std::size_t start = 0, end = 0; start < updates.size(); start = end) {
+    while (end < updates.size() && updates[end].path == updates[start].path) ++end;
+    documents.push_back(updates.subspan(start, end - start));
+  }
+  return documents;
 }
 
-/// One update inside the run's transaction, under its own savepoint: an update whose
-/// statements fail leaves nothing behind and the run goes on.
-std::optional<DbError> store_update_in_savepoint(sqlite3* db, const HeldUpdate& update) {
-  if (auto error = execute(db, "SAVEPOINT held_update")) return error;
-  std::optional<DbError> error = store_update(db, update);
-  if (!error) error = execute(db, "RELEASE held_update");
-  if (error && sqlite3_get_autocommit(db) == 0) {
+/// Why a document's writes were refused: the write that failed, and its error.
+struct Refusal {
+  std::string_view label;
+  DbError error;
+};
+
+/// The statements of one document's writes; the first failure stops them.
+std::optional<Refusal> store_document(sqlite3* db, std::span<const HeldUpdate> writes) {
+  for (const HeldUpdate& write : writes) {
+    if (auto error = store_update(db, write)) return Refusal{label_of(write), std::move(*error)};
+  }
+  return std::nullopt;
+}
+
+void store_document_alone(sqlite3* db, std::span<const HeldUpdate> writes) {
+  std::string_view label = label_of(writes.front());
+  const std::optional<DbError> error = in_transaction(db, [&]() -> std::optional<DbError> {
+    std::optional<Refusal> refusal = store_document(db, writes);
+    if (!refusal) return std::nullopt;
+    label = refusal->label;
+    return std::move(refusal->error);
+  });
+  if (error) report(label, error->message);
+}
+
+/// One document's writes inside the run's transaction, under their own savepoint: a
+/// document whose statements fail leaves nothing behind and the run goes on.
+std::optional<Refusal> store_document_in_savepoint(sqlite3* db, std::span<const HeldUpdate> writes) {
+  if (auto error = execute(db, "SAVEPOINT held_update")) return Refusal{label_of(writes.front()), std::move(*error)};
+  std::optional<Refusal> refusal = store_document(db, writes);
+  if (!refusal) {
+    if (auto error = execute(db, "RELEASE held_update")) refusal = Refusal{label_of(writes.front()), std::move(*error)};
+  }
+  if (refusal && sqlite3_get_autocommit(db) == 0) {
     (void)execute(db, "ROLLBACK TO held_update");
     (void)execute(db, "RELEASE held_update");
   }
-  return error;
+  return refusal;
 }
 
-/// Stores the updates in one transaction, each under a savepoint, with the error line
-/// each refused one writes on its own. Where no transaction can be had, or a failure
-/// ends it early, the updates are stored one transaction each instead.
+/// Stores the updates in one transaction, each document's under a savepoint, with the
+/// error line each refused one writes on its own. Where no transaction can be had, or
+/// a failure ends it early, the documents are stored one transaction each instead.
 void store_update_group(sqlite3* db, std::span<const HeldUpdate> updates) {
+  const std::vector<std::span<const HeldUpdate>> documents = documents_of(updates);
   if (sqlite3_get_autocommit(db) == 0 || execute(db, "BEGIN DEFERRED")) {
-    for (const HeldUpdate& update : updates) store_update_alone(db, update);
+    for (std::span<const HeldUpdate> writes : documents) store_document_alone(db, writes);
     return;
   }
-  std::vector<bool> refused(updates.size(), false);
-  for (std::size_t k = 0; k < updates.size(); ++k) {
-    std::optional<DbError> error = store_update_in_savepoint(db, updates[k]);
-    if (!error) continue;
-    report(label_of(updates[k]), error->message);
+  std::vector<bool> refused(documents.size(), false);
+  for (std::size_t k = 0; k < documents.size(); ++k) {
+    std::optional<Refusal> refusal = store_document_in_savepoint(db, documents[k]);
+    if (!refusal) continue;
+    report(refusal->label, refusal->error.message);
     refused[k] = true;
     if (sqlite3_get_autocommit(db) != 0) {
-      // The failure ended the whole transaction, taking the updates stored before it
+      // The failure ended the whole transaction, taking the documents stored before it
       // along: store those again, then the rest, one at a time.
-      for (std::size_t j = 0; j < updates.size(); ++j) {
-        if (j != k && !refused[j]) store_update_alone(db, updates[j]);
+      for (std::size_t j = 0; j < documents.size(); ++j) {
+        if (!refused[j]) store_document_alone(db, documents[j]);
       }
       return;
     }

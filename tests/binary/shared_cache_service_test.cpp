@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "cache_db.h"
 #include "service_process.h"
 #include "temp_dir.h"
 
 namespace tessaly_service {
 namespace {
 
+using tessaly_test::RawDb;
 using tessaly_test::TempDir;
 using tessaly_test::bodies;
 using tessaly_test::frame;
@@ -37,6 +39,11 @@ std::string initialize(const std::string& root, const std::string& storage) {
 std::string parse_request(int id, const std::string& uri, const std::string& text) {
   return frame(R"({"jsonrpc":"2.0","id":)" + std::to_string(id) +
                R"(,"method":"document/parse","params":{"uri":)" + in_quotes(uri) + R"(,"text":)" + in_quotes(text) + "}}");
+}
+
+std::string change_notification(const std::string& uri, const std::string& text) {
+  return frame(R"({"jsonrpc":"2.0","method":"document/didChange","params":{"uri":)" + in_quotes(uri) + R"(,"text":)" +
+               in_quotes(text) + "}}");
 }
 
 /// The "result" member's text of a response body.
@@ -88,6 +95,47 @@ TEST(SharedCacheService, TwoServicesParsingOneUriEachGetTheirOwnTextsFindings) {
                         << " requests with findings of another text";
     const tessaly_test::ServiceRun run = services[s]->finish();
     EXPECT_EQ(run.err, "") << "service " << s;
+  }
+}
+
+// A trigger refuses the findings of one document of a run of updates: the run stores
+// the others, and the document keeps nothing of the refused text (no line hashes
+// either), so that a parse of that text, in this service or a later one, answers the
+// findings of an analysis.
+TEST(SharedCacheService, AnUpdateWhoseFindingsAreRefusedLeavesNothingThatAnswersALaterParse) {
+  for (const char* raise : {"ABORT", "FAIL", "ROLLBACK"}) {
+    TempDir tree;
+    const std::string storage = tree.path("storage");
+    const std::string db_file = storage + "/tessaly-cache.sqlite";
+    const auto uri = [&](const char* name) { return "file://" + tree.path(name); };
+    const std::string text = "zzfx(1, 0, 440);\\nnew Audio('hit.wav');";
+    const std::vector<std::string> own = bodies(run_service(parse_request(1, uri("b.js"), text)).out);
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_NE(result_of(own[0]).find("zzfx.call"), std::string::npos) << own[0];
+
+    ASSERT_EQ(bodies(run_service(initialize("file://" + tree.root(), storage)).out).size(), 1u);
+    RawDb(db_file).exec("CREATE TRIGGER refuse BEFORE INSERT ON findings WHEN NEW.file_path = '" + tree.path("b.js") +
+                        "' BEGIN SELECT RAISE(" + raise + ", 'refused'); END;");
+    const tessaly_test::ServiceRun run = run_service(
+        initialize("file://" + tree.root(), storage) + change_notification(uri("a.js"), text) +
+        change_notification(uri("b.js"), text) + change_notification(uri("c.js"), text) + parse_request(1, uri("b.js"), text));
+    const std::vector<std::string> answers = bodies(run.out);
+    ASSERT_EQ(answers.size(), 2u) << raise << ": " << run.err;
+    EXPECT_EQ(result_of(answers[1]), result_of(own[0])) << raise;
+    RawDb raw(db_file);
+    EXPECT_EQ(raw.rows("SELECT count(*) FROM line_hashes WHERE file_path = '" + tree.path("b.js") + "'"),
+              (std::vector<std::vector<std::string>>{{"0"}}))
+        << raise;
+    EXPECT_EQ(raw.rows("SELECT file_path, count(*) FROM findings GROUP BY file_path ORDER BY file_path"),
+              (std::vector<std::vector<std::string>>{{tree.path("a.js"), "2"}, {tree.path("c.js"), "2"}}))
+        << raise;
+
+    // Without the trigger, a later service answers the same from an analysis of its own.
+    raw.exec("DROP TRIGGER refuse");
+    const std::vector<std::string> later =
+        bodies(run_service(initialize("file://" + tree.root(), storage) + parse_request(1, uri("b.js"), text)).out);
+    ASSERT_EQ(later.size(), 2u) << raise;
+    EXPECT_EQ(result_of(later[1]), result_of(own[0])) << raise;
   }
 }
 
