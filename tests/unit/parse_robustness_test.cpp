@@ -246,6 +246,26 @@ TEST(ParseRobustness, MemoryHeldByTheRuntimeIsBoundedPerByteOfText) {
   EXPECT_EQ(find_audio_findings(kUri, "zzfx(2)").size(), 1u);
 }
 
+// Past some 19 MB of text the allowance per byte would pass 2 GiB; the bound stays at
+// 2 GiB. 20 MB of open brackets would hold over 4 GB: the parse ends at 2 GiB and the
+// text answers nothing, with its line.
+TEST(ParseRobustness, MemoryHeldByTheRuntimeNeverPassesTwoGiB) {
+  constexpr std::uint64_t kTwoGiB = std::uint64_t{2} << 30;
+  const std::string dense = "zzfx(1);" + repeat("[", 20'000'000);
+  ASSERT_GT(dense.size() * 100 + (192u << 20), kTwoGiB);
+  const ParseWork work = measure_parse_work(kUri, dense);
+  EXPECT_FALSE(work.finished);
+  EXPECT_TRUE(work.out_of_memory);
+  EXPECT_GT(work.held_bytes_peak, kTwoGiB);
+  EXPECT_LT(work.held_bytes_peak, kTwoGiB + (4u << 20));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(find_audio_findings(kUri, dense), std::vector<Finding>{});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tessaly-service: no findings for a text of 20000008 bytes: parsing it would hold more than " +
+                std::to_string(kTwoGiB) + " bytes\n");
+}
+
 TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
   for (const char* text : {"play('a.wav", "play(\"a.wav", "play(`a.wav", "new Wad('a.wav", "play('é", "play('😀",
                            "f(\"", "f('", "f(`", "'", "`", "play('a.wav\\"}) {
