@@ -194,6 +194,8 @@ describe('the length of a sound', () => {
     [.0001, , 0, , ],
     [30, -29.5, , , ],
     [, 59.8, , , ],
+    // 122,597 samples with the attack added first, as the builder adds it; 122,598 with it added last.
+    [.3208624, .6821847, .4784056, .5636343, .734913],
   ];
   for (const times of LENGTHS) {
     test(`is counted as the builder counts it for attack, sustain, release, delay, decay = ${times.map(String).join(', ')}`, async () => {
