@@ -9,6 +9,7 @@ import { join, resolve } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { renderZzfxm } from '../../client/render.js';
 import { writeReport } from '../../client/report.mjs';
 import { SERVICE_BIN, openPage, scratch, start } from './helpers.mjs';
 
@@ -271,6 +272,25 @@ describe('a hostile workspace\'s report', () => {
       assert.equal(href, pathToFileURL(join(workspace, name)).href, `the entry of ${name} opens its own section`);
     }
     assert.equal(readdirSync(folder).filter((name) => name.endsWith('.wav')).length, 4, 'one WAV per rendered call');
+  });
+
+  test('a song spends the audio budget as calls do', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    // The song first, then three calls of 0.15 s each (9 samples of attack, .05 s of sustain, the default .1 s release).
+    const song = 'zzfxM([[, 0, 400], [, 0, 200]], [[[0, -1, 1, 0, 9, 1], [1, 1, 0, 12, 17, -1]]], [0, 0], 120);';
+    writeFileSync(join(workspace, 'a.js'), [song, ...[300, 310, 320].map((f) => `zzfx(1, 0, ${f}, 0, .05);`)].join('\n'));
+    const files = await parsedFiles(t, workspace, ['a.js']);
+    const songFinding = files[0].findings.find((f) => f.kind === 'zzfxm.song');
+    const { channels } = await renderZzfxm(songFinding, files[0].text);
+    const songSeconds = channels[0].length / 44100;
+    assert.ok(songSeconds > 0.5, `a song of ${songSeconds} s`);
+    // Room for the song and one call, not two.
+    const result = await writeReport({ folder: join(dir, 'report'), workspace, files, audioSeconds: songSeconds + 0.2 });
+    assert.deepEqual([result.rendered, result.unrendered], [2, 2]);
+    const wavs = readdirSync(join(dir, 'report')).filter((name) => name.endsWith('.wav')).sort();
+    assert.deepEqual(wavs, ['a.js-1-1.wav', 'a.js-2-1.wav']);
   });
 
   test('past the audio budget a call is listed, not rendered; a huge call writes a small page', async (t) => {
