@@ -7,15 +7,15 @@ import { join } from 'node:path';
 
 import * as vscode from 'vscode';
 
-import { ZZFX_PARAM_NAMES } from '../../client/render.js';
 import { FolderService, LANGUAGES } from './folder-service.mjs';
+import { hoverProvider } from './hover-provider.mjs';
 import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
 import { openReport } from './report-view.mjs';
 import { toRange } from '../../client/vscode.js';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
-import { hoverMarkdown, lensCommand, statusText } from './texts.mjs';
+import { lensCommand, statusText } from './texts.mjs';
 
 /** Set by activate: shuts every service down. */
 let stopServices;
@@ -121,23 +121,9 @@ export function activate(context) {
       return lens;
     },
   };
-  const hoverProvider = {
-    async provideHover(document, position) {
-      const entry = store.get(document.uri.fsPath);
-      if (!entry || (entry.version !== undefined && entry.version !== document.version)) return undefined;
-      const finding = findingAt(entry.findings, { line: position.line, character: position.character });
-      if (!finding) return undefined;
-      let sound = {};
-      if (PLAYABLE_KINDS.has(finding.kind)) {
-        const rendered = await render(finding, entry.text ?? document.getText());
-        sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
-      }
-      return new vscode.Hover(new vscode.MarkdownString(hoverMarkdown(finding, sound)), toRange(vscode, finding.range));
-    },
-  };
   context.subscriptions.push(
     vscode.languages.registerCodeLensProvider(SELECTOR, lensProvider),
-    vscode.languages.registerHoverProvider(SELECTOR, hoverProvider),
+    vscode.languages.registerHoverProvider(SELECTOR, hoverProvider(vscode, store)),
   );
 
   // The view and the lenses are refreshed only when what they show changed: a refresh drops the

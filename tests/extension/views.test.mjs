@@ -5,7 +5,9 @@ import { describe, test } from 'node:test';
 
 import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
 import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, statusText } from '../../extension/src/texts.mjs';
+import { hoverProvider } from '../../extension/src/hover-provider.mjs';
 import { playPage } from '../../extension/src/play-panel.mjs';
+import { FindingsStore } from '../../extension/src/store.mjs';
 import { webviewReportPage } from '../../extension/src/report-view.mjs';
 
 const at = (line, character, endLine = line, endCharacter = character + 5) => ({
@@ -89,6 +91,34 @@ describe('hover', () => {
     assert.ok(uri, text);
     const svg = Buffer.from(uri[1], 'base64').toString();
     assert.match(svg, /^<svg xmlns="http:\/\/www\.w3\.org\/2000\/svg"[^>]*>.*<path d="M[^"]+Z"/);
+  });
+
+  test('shows only findings of the text the editor holds: the same version, or the unedited file', async () => {
+    const vscode = {
+      Range: class { constructor(...at) { this.at = at; } },
+      MarkdownString: class { constructor(value) { this.value = value; } },
+      Hover: class { constructor(contents, range) { Object.assign(this, { contents, range }); } },
+    };
+    const store = new FindingsStore(() => {});
+    const tone = { id: 't', kind: 'tone.synth', range: at(0, 0, 0, 20), payload: { synthType: 'Synth' } };
+    const doc = (path, version, isDirty) => ({ uri: { fsPath: path }, version, isDirty, getText: () => 'new Tone.Synth();' });
+    store.set('/w/live.js', { folderKey: 'f', findings: [tone], text: 'new Tone.Synth();', version: 3, live: true });
+    store.set('/w/disk.js', { folderKey: 'f', findings: [tone] });
+    const provider = hoverProvider(vscode, store);
+    const hover = (document) => provider.provideHover(document, { line: 0, character: 2 });
+    const cases = [
+      ['the version the findings came from', doc('/w/live.js', 3, true), true],
+      ['a later version', doc('/w/live.js', 4, true), false],
+      ['an earlier version', doc('/w/live.js', 2, true), false],
+      ['the file\'s findings, the document unedited', doc('/w/disk.js', 1, false), true],
+      ['the file\'s findings, the document edited since', doc('/w/disk.js', 2, true), false],
+      ['no findings stored', doc('/w/other.js', 1, false), false],
+    ];
+    for (const [label, document, shown] of cases) {
+      const answer = await hover(document);
+      assert.equal(answer !== undefined, shown, label);
+      if (shown) assert.match(answer.contents.value, /tone\\\.synth/, label);
+    }
   });
 
   test('text from the workspace cannot become markdown or HTML', () => {

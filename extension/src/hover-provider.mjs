@@ -1,0 +1,36 @@
+// The hover over a finding: its kind, and for a sound its settings and waveform.
+// It shows only findings of the text the editor holds: a live entry of the same
+// document version, or the file's findings while the document is unedited.
+
+import { ZZFX_PARAM_NAMES } from '../../client/render.js';
+import { toRange } from '../../client/vscode.js';
+import { findingAt } from './findings-tree.mjs';
+import { PLAYABLE_KINDS, render } from './sounds.mjs';
+import { hoverMarkdown } from './texts.mjs';
+
+/** Whether the store's `entry` holds the findings of `document`'s text as it is now. */
+export function findingsAreCurrent(entry, document) {
+  if (!entry) return false;
+  return entry.version !== undefined ? entry.version === document.version : !document.isDirty;
+}
+
+/**
+ * @param {typeof import('vscode')} vscode
+ * @param {import('./store.mjs').FindingsStore} store
+ */
+export function hoverProvider(vscode, store) {
+  return {
+    async provideHover(document, position) {
+      const entry = store.get(document.uri.fsPath);
+      if (!findingsAreCurrent(entry, document)) return undefined;
+      const finding = findingAt(entry.findings, { line: position.line, character: position.character });
+      if (!finding) return undefined;
+      let sound = {};
+      if (PLAYABLE_KINDS.has(finding.kind)) {
+        const rendered = await render(finding, entry.text ?? document.getText());
+        sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
+      }
+      return new vscode.Hover(new vscode.MarkdownString(hoverMarkdown(finding, sound)), toRange(vscode, finding.range));
+    },
+  };
+}
