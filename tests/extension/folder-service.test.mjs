@@ -2,7 +2,7 @@
 // the real binary: the scan and parse, and the bad inputs that must end in a
 // clear message or one log line and lose nothing else.
 import assert from 'node:assert/strict';
-import { chmodSync, cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -171,6 +171,53 @@ describe('FolderService', () => {
     assert.deepEqual(degraded, ['game']);
     assert.ok(channel.lines.some((l) => l.startsWith('warn cannot create the cache folder')), channel.lines.join('\n'));
     assert.ok(store.get(join(game, 'src', 'sfx.js')));
+  });
+
+  test('a batch of changed files names them to the scan; above 500 it rescans the folder instead', async (t) => {
+    const batchFolder = join(scratch, 'batch');
+    cpSync(join(repo, 'examples', 'game'), batchFolder, { recursive: true });
+    const { service, store } = await folderService(batchFolder);
+    t.after(() => service.dispose());
+    await service.start();
+    mkdirSync(join(batchFolder, 'gen'));
+    for (const count of [500, 501]) {
+      const paths = Array.from({ length: count }, (_, i) => join(batchFolder, 'gen', `c${count}-${i}.js`));
+      for (const path of paths) writeFileSync(path, 'zzfx(1, 0, 440);\n');
+      const scans = [];
+      const scan = service.client.scan.bind(service.client);
+      service.client.scan = (params, options) => { scans.push(params.candidates?.length ?? 'the folder'); return scan(params, options); };
+      await service.applyBatch({ created: paths, changed: [], deleted: [] });
+      service.client.scan = scan;
+      assert.deepEqual(scans, [count === 500 ? 500 : 'the folder'], `${count} files`);
+      assert.ok(paths.every((path) => store.get(path)?.findings.length === 1), `${count} files: each has its finding`);
+    }
+  });
+
+  test('a parse of the file on disk that answers after the document opened and changed never replaces its findings', async (t) => {
+    const { service, vscode, store, channel } = await folderService(game);
+    t.after(() => {
+      if (service.client?.pid) try { process.kill(service.client.pid, 'SIGCONT'); } catch { /* gone */ }
+      return service.dispose();
+    });
+    await service.start();
+    const path = join(game, 'src', 'race.js');
+    writeFileSync(path, 'zzfx(1, 0, 110);\n');
+    const stored = [];
+    const set = store.set.bind(store);
+    store.set = (key, entry) => { if (key === path) stored.push(entry); set(key, entry); };
+    // The disk parse is written while the service stands still, so it answers only once the document has changed.
+    process.kill(service.client.pid, 'SIGSTOP');
+    const sentBefore = channel.lines.length;
+    const fromDisk = service.parseFile(path);
+    await until(() => channel.lines.slice(sentBefore).some((l) => l.includes('document/parse') && l.includes('race.js')), 'parse of race.js sent');
+    const edited = document(path, '\n\nzzfx(1, 0, 880);\n', 2);
+    vscode.workspace.textDocuments.push(edited);
+    const live = service.documentChanged(edited);
+    process.kill(service.client.pid, 'SIGCONT');
+    await Promise.all([fromDisk, live]);
+    assert.deepEqual(stored.map((entry) => [entry.live ?? false, entry.findings.map((f) => f.range.start.line)]), [[true, [2]]],
+      'only the edited text\'s findings were stored');
+    vscode.workspace.textDocuments.pop();
   });
 
   test('a killed service is restarted and the open documents are parsed again', async (t) => {
