@@ -18,12 +18,15 @@ export declare class ResponseError<D = unknown> extends Error {
  * - "not-running": the call came after the process had ended, or while it was shutting down.
  * - "timeout": no reply within the request's time limit; the service goes on running.
  * - "too-large": the message is above the service's 64 MiB limit and was not sent.
+ * - "reply-too-large": the service's reply is longer than the longest string Node can hold
+ *   (buffer.constants.MAX_STRING_LENGTH); it was dropped unread and the service goes on.
  * - "invalid-params": a string with a lone surrogate, or params nested beyond 127 levels; not sent.
  * - "cancelled": the caller's AbortSignal cancelled it; `code` is "cancelled" too.
  * - "disposed": the call came after dispose().
  */
 export type ServiceErrorReason =
-  | 'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'invalid-params' | 'cancelled' | 'disposed';
+  | 'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'reply-too-large' | 'invalid-params' | 'cancelled'
+  | 'disposed';
 
 export declare class ServiceError extends Error {
   readonly name: 'ServiceError';

@@ -28,7 +28,7 @@ class ResponseError extends Error {
 
 class ServiceError extends Error {
   /**
-   * @param {'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'invalid-params' | 'cancelled' | 'disposed'} reason
+   * @param {'spawn-failed' | 'exited' | 'not-running' | 'timeout' | 'too-large' | 'reply-too-large' | 'invalid-params' | 'cancelled' | 'disposed'} reason
    * @param {string} message
    * @param {{ method?: string, exit?: object, stderrTail?: string[], cause?: Error }} [details]
    */

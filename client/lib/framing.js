@@ -6,6 +6,13 @@
 /** The largest message body the service reads; a longer one ends it with status 1. */
 const MAX_BODY_BYTES = 64 * 1024 * 1024;
 
+/**
+ * The longest reply that can become a string: V8's longest string, in UTF-16 code
+ * units, which a UTF-8 body of as many bytes never exceeds. The service writes
+ * longer ones (an answer repeats each finding's document URI); they are skipped.
+ */
+const MAX_REPLY_BYTES = (process.getBuiltinModule?.('node:buffer') ?? require('node:buffer')).constants.MAX_STRING_LENGTH;
+
 /** A header block longer than this cannot come from the service. */
 const MAX_HEADER_BYTES = 16 * 1024;
 
@@ -42,13 +49,19 @@ class FrameReader {
   /**
    * @param {(body: Buffer) => void} onBody called with each complete body, in order
    * @param {(error: Error) => void} onError called once when the stream cannot be framed; nothing is read after it
+   * @param {{ maxBodyBytes?: number, onOversized?: (bytes: number) => void }} [options] a body longer than
+   *   maxBodyBytes (MAX_REPLY_BYTES) is dropped as it arrives, never held, and onOversized is told its length
+   *   in its place among the bodies
    */
-  constructor(onBody, onError) {
+  constructor(onBody, onError, { maxBodyBytes = MAX_REPLY_BYTES, onOversized = () => {} } = {}) {
     this.onBody = onBody;
     this.onError = onError;
+    this.maxBodyBytes = maxBodyBytes;
+    this.onOversized = onOversized;
     this.chunks = [];
     this.buffered = 0;
     this.bodyLength = -1;
+    this.skipping = 0; // bytes of an oversized body still to drop
     this.failed = false;
   }
 
@@ -57,7 +70,22 @@ class FrameReader {
     this.chunks.push(chunk);
     this.buffered += chunk.length;
     for (;;) {
+      if (this.skipping > 0) {
+        const dropped = Math.min(this.skipping, this.buffered);
+        this.take(dropped);
+        this.skipping -= dropped;
+        if (this.skipping > 0) return;
+        const length = this.bodyLength;
+        this.bodyLength = -1;
+        this.onOversized(length);
+        if (this.failed) return;
+        continue;
+      }
       if (this.bodyLength < 0 && !this.readHeader()) return;
+      if (this.bodyLength > this.maxBodyBytes) {
+        this.skipping = this.bodyLength;
+        continue;
+      }
       if (this.buffered < this.bodyLength) return;
       const body = this.take(this.bodyLength);
       this.bodyLength = -1;
@@ -105,4 +133,4 @@ class FrameReader {
   }
 }
 
-module.exports = { FrameReader, MAX_BODY_BYTES, frame };
+module.exports = { FrameReader, MAX_BODY_BYTES, MAX_REPLY_BYTES, frame };

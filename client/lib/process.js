@@ -12,7 +12,7 @@
 const { spawn } = process.getBuiltinModule?.('node:child_process') ?? require('node:child_process');
 
 const { ResponseError, ServiceError, cancelledError, describeExit, exitError } = require('./errors.js');
-const { FrameReader, MAX_BODY_BYTES, frame } = require('./framing.js');
+const { FrameReader, MAX_BODY_BYTES, MAX_REPLY_BYTES, frame } = require('./framing.js');
 const { checkParams } = require('./well-formed.js');
 
 /** Ids of messages sent with the testing entry's `sendRaw`/`requestRaw` start with this; their replies go to `rawReplies`. */
@@ -103,7 +103,7 @@ class ServiceProcess {
     const reader = new FrameReader((body) => this.receive(body), (error) => {
       this.readError = error;
       child.kill('SIGKILL');
-    });
+    }, { onOversized: (bytes) => this.receiveOversized(bytes) });
     child.stdout.on('data', (chunk) => reader.push(chunk));
     child.stderr.setEncoding('utf8');
     child.stderr.on('data', (text) => this.receiveStderr(text));
@@ -333,6 +333,30 @@ class ServiceProcess {
         entry.resolve(message.result);
       }
     });
+  }
+
+  /**
+   * A reply too long to become a string was dropped unread: it answers the oldest
+   * request waiting, as the service answers in order, which is rejected; the service
+   * and the requests after it go on.
+   */
+  receiveOversized(bytes) {
+    this.lastAnswerAt = Date.now();
+    const id = this.unanswered.shift();
+    this.onAnswer?.();
+    if (id === undefined) return;
+    const note = `the reply of ${bytes} bytes is longer than the ${MAX_REPLY_BYTES} characters a string can hold here, so it was dropped unread; the service goes on`;
+    const waiter = this.rawWaiters.get(id);
+    if (waiter) {
+      this.rawWaiters.delete(id);
+      waiter.reject(new ServiceError('reply-too-large', `${waiter.method ?? 'request'}: ${note}`, { method: waiter.method }));
+      return;
+    }
+    const entry = this.pending.get(id);
+    if (!entry) return; // the reply to a request that timed out
+    this.settle(entry, () => entry.reject(entry.cancelled
+      ? cancelledError(entry.method, 'after it was sent; the service\'s answer was dropped')
+      : new ServiceError('reply-too-large', `${entry.method}: ${note}`, { method: entry.method })));
   }
 
   keepRawReply(message) {

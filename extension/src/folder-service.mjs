@@ -379,8 +379,10 @@ export class FolderService {
   /** A request failed: a line in the log, and a message only where the user can act. */
   reportRequestFailure(what, error, path) {
     if (error instanceof ServiceError) {
-      if (error.reason === 'too-large') {
-        this.channel.warn(`${path ?? what}: skipped: above the service's 64 MiB message limit`);
+      if (error.reason === 'too-large' || error.reason === 'reply-too-large') {
+        this.channel.warn(error.reason === 'too-large'
+          ? `${path ?? what}: skipped: above the service's 64 MiB message limit`
+          : `${path ?? what}: skipped: its findings make a reply longer than a string can hold`);
         if (path) this.env.store.delete(path);
         return;
       }

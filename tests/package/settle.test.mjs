@@ -124,6 +124,20 @@ describe('answers the service refuses', () => {
     assert.deepEqual(await second, { echo: 'workspace/scan' });
   });
 
+  test('a reply longer than the longest string rejects its request, and the requests after it get their answers', async (t) => {
+    const fake = script(`exec "${process.execPath}" "${FAKE_SERVICE}" oversized-first`);
+    const service = client.startService({ binary: fake, requestTimeoutMs: 0 });
+    t.after(() => service.kill());
+    const first = service.parse({ uri: 'file:///w/a.js', text: SOUND });
+    const second = service.scan({});
+    const error = await rejection(first);
+    assert.ok(error instanceof client.ServiceError, String(error));
+    assert.equal(error.reason, 'reply-too-large');
+    assert.match(error.message, /^document\/parse: the reply of \d+ bytes is longer than the \d+ characters a string can hold here, so it was dropped unread; the service goes on$/);
+    assert.deepEqual(await second, { echo: 'workspace/scan' });
+    assert.equal(service.state, 'running');
+  });
+
   test('the service answers an undecodable raw request with a null id; it and the requests around it get their own answers', async (t) => {
     const { service } = await started(t);
     const before = service.parse({ uri: 'file:///w/a.js', text: SOUND });
