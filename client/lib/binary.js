@@ -106,8 +106,17 @@ function copyBinaryForTarget(target, folder, { paths = defaultLookupPaths() } = 
   }
   fs.mkdirSync(folder, { recursive: true });
   const copy = path.resolve(folder, path.basename(found.binary));
-  fs.copyFileSync(found.binary, copy);
-  fs.chmodSync(copy, 0o755);
+  // Written beside it under a new name, then renamed over it: a link at `copy` is
+  // replaced, and the file it names, wherever that is, is never written.
+  const staged = `${copy}.${process.pid}-${Date.now()}.partial`;
+  try {
+    fs.copyFileSync(found.binary, staged, fs.constants.COPYFILE_EXCL);
+    fs.chmodSync(staged, 0o755);
+    fs.renameSync(staged, copy);
+  } catch (error) {
+    fs.rmSync(staged, { force: true });
+    throw error;
+  }
   return copy;
 }
 

@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -162,6 +162,22 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
         assert.equal(existsSync(join(consumer, `ext-${target}`)), false, target);
       }
     }
+  });
+  test('tessaly-service-copy-binary replaces a link where the binary goes, never writing the file it names', () => {
+    const helper = join(consumer, 'node_modules/.bin/tessaly-service-copy-binary');
+    const outside = join(consumer, 'outside.txt');
+    writeFileSync(outside, 'not a binary');
+    chmodSync(outside, 0o644);
+    mkdirSync(join(consumer, 'ext-link/bin'), { recursive: true });
+    const target = join(consumer, 'ext-link/bin/tessaly-service');
+    symlinkSync(outside, target);
+    const result = run(consumer, helper, ['linux-arm64', 'ext-link/bin']);
+    assert.equal(result.status, 0, result.stderr);
+    assert.equal(readFileSync(outside, 'utf8'), 'not a binary');
+    assert.equal(statSync(outside).mode & 0o777, 0o644);
+    assert.ok(lstatSync(target).isFile(), 'the link was replaced by the binary');
+    assert.ok(readFileSync(target).equals(readFileSync(binary)));
+    assert.deepEqual(readdirSync(join(consumer, 'ext-link/bin')), ['tessaly-service']);
   });
 });
 
