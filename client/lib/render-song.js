@@ -81,7 +81,12 @@ function noteLength(params, index) {
 
 const isInteger = (value) => Number.isInteger(value) && value >= 0;
 
-/** Refuses what zzfxM() cannot read, naming where it sits; returns the checked song. */
+/**
+ * Refuses what zzfxM() cannot read, naming where it sits; returns the checked song.
+ * Declared names make arrays that several places share (a channel in many patterns,
+ * a pattern many times over): each array is checked once, where it first appears,
+ * so the check costs what the source holds, not what it expands to.
+ */
 function checkShape({ instruments, patterns, sequence, bpm }) {
   const bad = (where, message) => { throw new ZzfxRenderError(`${where} ${message}`); };
   if (!Array.isArray(instruments)) bad('instruments', 'is not an array');
@@ -91,12 +96,17 @@ function checkShape({ instruments, patterns, sequence, bpm }) {
   sequence.forEach((p, s) => {
     if (!isInteger(p) || !Array.isArray(patterns[p])) bad(`sequence[${s}]`, `is ${p}, which names no pattern`);
   });
+  // One set per role: an array may be shared in one role and misused in another.
+  const seenAs = { pattern: new Set(), channel: new Set(), instrument: new Set() };
+  const firstTime = (role, array) => !seenAs[role].has(array) && seenAs[role].add(array);
   patterns.forEach((pattern, p) => {
     if (!Array.isArray(pattern)) bad(`patterns[${p}]`, 'is not an array of channels');
+    if (!firstTime('pattern', pattern)) return;
     if (!Array.isArray(pattern[0])) bad(`patterns[${p}][0]`, 'is not a channel: the first channel sets the pattern\'s length');
     pattern.forEach((channel, c) => {
       if (channel === undefined) return;
       if (!Array.isArray(channel)) bad(`patterns[${p}][${c}]`, 'is not an array');
+      if (!firstTime('channel', channel)) return;
       const nested = channel.findIndex((value) => value !== undefined && typeof value !== 'number');
       if (nested >= 0) bad(`patterns[${p}][${c}][${nested}]`, 'is not a number');
       const plays = channel.some((note, i) => i >= 2 && (note | 0) !== 0);
@@ -107,7 +117,7 @@ function checkShape({ instruments, patterns, sequence, bpm }) {
     });
   });
   instruments.forEach((instrument, i) => {
-    if (!Array.isArray(instrument)) return;
+    if (!Array.isArray(instrument) || !firstTime('instrument', instrument)) return;
     const nested = instrument.findIndex((value) => value !== undefined && typeof value !== 'number');
     if (nested >= 0) bad(`instruments[${i}][${nested}]`, 'is not a number');
   });
@@ -151,8 +161,12 @@ function songSize({ instruments, patterns, sequence, bpm }) {
   }
   // Each distinct note of an instrument is built once, as long as the instrument's sound.
   const notes = new Set();
-  for (const p of new Set(sequence)) {
-    for (const channel of patterns[p]) {
+  // Each pattern and channel once, however many places share it.
+  const channelsPlayed = new Set();
+  for (const pattern of new Set(sequence.map((p) => patterns[p]))) {
+    for (const channel of pattern) {
+      if (channelsPlayed.has(channel)) continue;
+      channelsPlayed.add(channel);
       for (let i = 2; channel && i < channel.length; i++) {
         const instrument = channel[0] || 0;
         const note = channel[i] | 0;

@@ -212,6 +212,24 @@ describe('renderZzfxm', () => {
     await assert.rejects(renderZzfxm(finding, text), { name: 'ZzfxRenderError', message: /source is longer than the 1048576 characters read for one song$/ });
   });
 
+  // A channel named in every pattern and a pattern named in every place of the patterns:
+  // 180 KB of source that expands to 8 * 10^12 notes. Checked array by array, it is
+  // answered at once; walked as it expands, it would hold the process for hours.
+  test('a song whose arrays name each other is checked in the size of its source', async () => {
+    const k = 20000;
+    const text = [
+      `const c = [0, 0${', 1'.repeat(k)}];`,
+      `const p = [${Array(k).fill('c').join(', ')}];`,
+      `const pats = [${Array(k).fill('p').join(', ')}];`,
+      'zzfxM([[1, 0, 200, , .01]], pats, [0], 120);',
+    ].join('\n');
+    const finding = await songFinding(text);
+    await assert.rejects(renderZzfxm(finding, text), { name: 'ZzfxRenderError', message: /^its sequence gives a song of 2500 s, longer than the 300 s rendered$/ });
+    // A shared channel that names no instrument is refused where it first appears.
+    const bad = text.replace('const c = [0, 0', 'const c = [3, 0');
+    await assert.rejects(renderZzfxm(await songFinding(bad), bad), { name: 'ZzfxRenderError', message: 'patterns[0][0][0] is 3, which names no instrument' });
+  });
+
   test('refuses findings of other kinds', async () => {
     const call = { kind: 'zzfx.call', payload: { argRange: { start: { line: 0, character: 5 }, end: { line: 0, character: 6 } }, params: [1] } };
     await assert.rejects(renderZzfxm(call, 'zzfx(1)'), { name: 'ZzfxRenderError', message: 'a "zzfx.call" finding is not a ZzFXM song' });
