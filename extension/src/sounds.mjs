@@ -16,12 +16,23 @@ const REMEMBERED = 2000;
 /** The kinds of finding that render to sound, and so get a lens. */
 export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song']);
 
+/** The digest of the last text asked for: the songs of one text share it, so a text is hashed once, not once a song. */
+const lastDigest = { text: undefined, digest: '' };
+
+function textDigest(text) {
+  if (text !== lastDigest.text) {
+    lastDigest.text = text;
+    lastDigest.digest = createHash('sha256').update(text).digest('base64');
+  }
+  return lastDigest.digest;
+}
+
 /** The source text that decides how `finding` renders. */
 export function renderKey(finding, text, starts) {
   if (finding.kind === 'zzfxm.song') {
     const p = finding.payload ?? {};
     const at = `${p.argRange?.start.line}:${p.argRange?.start.character}:${p.varRef?.name ?? ''}`;
-    return `song\u0000${at}\u0000${createHash('sha256').update(text).digest('base64')}`;
+    return `song\u0000${at}\u0000${textDigest(text)}`;
   }
   const p = finding.payload ?? {};
   const args = p.argRange ? textOfRange(text, p.argRange, starts) : '';

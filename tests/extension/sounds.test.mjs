@@ -1,6 +1,8 @@
 // Which ZzFX calls the lenses call playable: the renderer's own answer,
 // remembered by the source text it reads.
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
+import { syncBuiltinESMExports } from 'node:module';
 import { describe, test } from 'node:test';
 
 import { SoundChecker, renderKey } from '../../extension/src/sounds.mjs';
@@ -53,6 +55,31 @@ test('the lens signature follows the calls and the source they render from, noth
   const opened = (version) => new Map([['/w/a.js', { text, version, findings: [call(0), call(1)] }]]);
   assert.equal(lensSignature(opened(1)), signature, 'a document just opened reads as the file did');
   assert.notEqual(lensSignature(opened(2)), lensSignature(opened(3)), 'each analysis of an edited document');
+});
+
+test('the lens signature hashes each text once, however many songs it holds', async () => {
+  const { lensSignature } = await import('../../extension/src/sounds.mjs');
+  const song = (line) => ({ id: `s${line}`, kind: 'zzfxm.song', range: { start: { line, character: 0 }, end: { line, character: 30 } },
+    payload: { argRange: { start: { line, character: 6 }, end: { line, character: 29 } } } });
+  const text = 'zzfxM([[1]], [[[0, 0, 1]]], [0]);\n'.repeat(4000);
+  const files = new Map([['/w/a.js', { text, findings: Array.from({ length: 4000 }, (_, line) => song(line)) }],
+    ['/w/b.js', { text: `${text}// b\n`, findings: [song(0), song(1)] }]]);
+  const hashed = [];
+  const { createHash } = crypto;
+  crypto.createHash = (...args) => {
+    const hash = createHash(...args);
+    const update = hash.update.bind(hash);
+    hash.update = (data, ...rest) => { hashed.push(data.length); return update(data, ...rest); };
+    return hash;
+  };
+  syncBuiltinESMExports();
+  try {
+    lensSignature(files);
+  } finally {
+    crypto.createHash = createHash;
+    syncBuiltinESMExports();
+  }
+  assert.deepEqual(hashed, [text.length, text.length + 5]);
 });
 
 // ZzFXM songs: the lens above each song says Play when the renderer builds it,
