@@ -3,12 +3,13 @@
 // restarted after a crash. Findings go to the shared store.
 
 import { createHash } from 'node:crypto';
-import { mkdir, readFile, readdir, stat } from 'node:fs/promises';
+import { lstat, mkdir, readFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
 
 import { ServiceError, TessalyClient, pathToUri, uriToPath } from '../../client/index.js';
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
+import { scanLists } from './scan-rules.mjs';
 import { checkVersion, logOptions, superviseService } from '../../client/vscode.js';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
@@ -16,9 +17,6 @@ export const MAX_TEXT_BYTES = 64 * 1024 * 1024;
 
 /** Languages whose documents are analysed as they are edited. */
 export const LANGUAGES = new Set(['javascript', 'typescript', 'javascriptreact', 'typescriptreact']);
-
-/** File names the watcher passes on: the ones the service analyses. */
-const SOURCE_FILE = /\.(?:[cm]?[jt]s|[jt]sx)$/i;
 
 /** Above this many changed files a batch rescans the folder instead of naming each file. */
 const RESCAN_ABOVE = 500;
@@ -351,7 +349,12 @@ export class FolderService {
     for (const path of deleted) {
       if (!this.openDocument(path)) this.env.store.deleteTree(path);
     }
-    const touched = [...created, ...changed].filter((p) => SOURCE_FILE.test(p) && !this.openDocument(p));
+    // Judged as the scan judges files: a change in dist/ or an excluded folder is no source file of the folder.
+    const settings = this.settings();
+    const listed = [...created, ...changed].filter((p) => scanLists(this.root, p, settings) && !this.openDocument(p));
+    // The walk lists regular files only, never a link.
+    const touched = (await Promise.all(listed.map((p) => lstat(p).then((info) => info.isFile(), () => true))))
+      .flatMap((regular, k) => (regular ? [listed[k]] : []));
     if (touched.length === 0 || !this.client || this.state === 'stopped') return;
     if (touched.length > RESCAN_ABOVE) {
       await this.scanAll({ quiet: true });
