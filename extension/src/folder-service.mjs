@@ -105,6 +105,7 @@ export class FolderService {
     } catch (error) {
       channel.warn(`cannot create the cache folder ${storage}: ${error.message}; the service keeps its cache in memory`);
     }
+    if (this.disposed) return false;
     const client = new TessalyClient({ binary: this.env.binary, cwd: this.root, ...logOptions(channel) });
     this.client = client;
     client.start();
@@ -112,6 +113,7 @@ export class FolderService {
     try {
       result = await client.initialize({ workspaceRoot: pathToUri(this.root), storageUri: storage });
     } catch (error) {
+      if (this.disposed) return false;
       this.setState('stopped');
       if (error instanceof ServiceError && error.reason === 'spawn-failed') {
         channel.error(`cannot start ${this.env.binary}: ${error.message}`);
@@ -120,6 +122,10 @@ export class FolderService {
         channel.error(`the service did not initialize: ${error.message}`);
         vscode.window.showErrorMessage(`Tessaly: the service did not start: ${error.message}`);
       }
+      return false;
+    }
+    if (this.disposed) {
+      await client.shutdown().catch(() => {});
       return false;
     }
     this.afterInitialize(result);
@@ -171,8 +177,16 @@ export class FolderService {
       });
   }
 
-  /** Stops the service if it runs and starts it anew, with a fresh crash count. */
-  async restart() {
+  /**
+   * Stops the service if it runs and starts it anew, with a fresh crash count. A
+   * restart asked for while one runs is that restart: one service comes of them.
+   */
+  restart() {
+    this.restarting ??= this.restartNow().finally(() => { this.restarting = undefined; });
+    return this.restarting;
+  }
+
+  async restartNow() {
     this.supervisor?.dispose();
     this.supervisor = undefined;
     for (const d of this.disposables.splice(0)) d.dispose();
@@ -410,5 +424,7 @@ export class FolderService {
     const client = this.client;
     this.client = undefined;
     await client?.shutdown().catch(() => {});
+    // A restart under way ends without starting anything, once the service it stops has.
+    await this.restarting;
   }
 }

@@ -2,7 +2,7 @@
 // the real binary: the scan and parse, and the bad inputs that must end in a
 // clear message or one log line and lose nothing else.
 import assert from 'node:assert/strict';
-import { chmodSync, cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -78,6 +78,19 @@ async function folderService(root, options = {}) {
 
 function document(path, text, version = 1) {
   return { uri: { scheme: 'file', fsPath: path }, languageId: 'javascript', version, getText: () => text };
+}
+
+/** The service processes this test process started that are running now. */
+function services() {
+  return readdirSync('/proc').filter((name) => /^\d+$/.test(name)).filter((pid) => {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return Number(fields[1]) === process.pid && fields[0] !== 'Z' && readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('tessaly-service');
+    } catch {
+      return false;
+    }
+  });
 }
 
 async function until(check, what) {
@@ -218,6 +231,20 @@ describe('FolderService', () => {
     assert.deepEqual(stored.map((entry) => [entry.live ?? false, entry.findings.map((f) => f.range.start.line)]), [[true, [2]]],
       'only the edited text\'s findings were stored');
     vscode.workspace.textDocuments.pop();
+  });
+
+  test('restarts asked for at once, and a dispose during one, leave one service and then none', async (t) => {
+    const { service, store } = await folderService(game);
+    t.after(() => service.dispose());
+    await service.start();
+    await Promise.all([service.restart(), service.restart(), service.restart()]);
+    assert.equal(services().length, 1, `services running: ${services().join(', ')}`);
+    assert.equal(service.state, 'ready');
+    assert.ok(store.get(join(game, 'src', 'sfx.js')), 'the new service scanned the folder');
+    const during = service.restart();
+    await service.dispose();
+    await during;
+    assert.deepEqual(services(), [], 'no service runs after dispose');
   });
 
   test('a killed service is restarted and the open documents are parsed again', async (t) => {
