@@ -11,7 +11,7 @@ import { FolderService, LANGUAGES } from './folder-service.mjs';
 import { hoverProvider } from './hover-provider.mjs';
 import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
-import { openReport } from './report-view.mjs';
+import { ReportPanels } from './report-view.mjs';
 import { toRange } from '../../client/vscode.js';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
@@ -48,6 +48,7 @@ export function activate(context) {
   const store = new FindingsStore(() => changed.fire());
   const checker = new SoundChecker((line) => channel.error(line));
   const panel = new PlayPanel(vscode);
+  const reports = new ReportPanels(vscode);
   let kindFilter; // Set of kinds shown, or undefined for all
   let degradedWarned = false;
   const degradedFolders = new Set();
@@ -299,9 +300,8 @@ export function activate(context) {
     }
     files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     try {
-      await openReport(vscode, {
-        folderPath: service.root, folderName: service.name, files,
-        reportFolder: join(storageRoot, 'report'), version: service.version,
+      await reports.open({
+        folderKey: service.key, storageRoot, folderPath: service.root, folderName: service.name, files, version: service.version,
       });
     } catch (error) {
       channel.error(`the report could not be written: ${error?.stack ?? error}`);

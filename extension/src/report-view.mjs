@@ -3,7 +3,7 @@
 // own; here it gets a strict CSP, nonces on its one style and one script, and
 // its WAV file names turned into webview URIs.
 
-import { randomBytes } from 'node:crypto';
+import { createHash, randomBytes } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
@@ -24,6 +24,33 @@ export function webviewReportPage(html, { nonce, cspSource, wavUri }) {
     .replace('<script>', `<script nonce="${nonce}">`)
     // The page names its WAV files relative to itself; the report writes only [A-Za-z0-9._-] names.
     .replace(/(src|href)="([A-Za-z0-9._-]+\.wav)"/g, (_, attr, name) => `${attr}="${wavUri(name)}"`);
+}
+
+/**
+ * The folder that holds the report of the workspace folder `folderKey` (its URI): one
+ * per workspace folder, so that two folders' reports never write each other's sounds.
+ */
+export function reportFolderOf(storageRoot, folderKey) {
+  return join(storageRoot, 'report', createHash('sha256').update(folderKey).digest('hex').slice(0, 16));
+}
+
+/** The report panels on screen, one per workspace folder: a new report of a folder replaces its panel. */
+export class ReportPanels {
+  constructor(vscode) {
+    this.vscode = vscode;
+    this.panels = new Map(); // folder key -> panel
+  }
+
+  /** Writes and shows the report of one folder (openReport's input, and the folder's key and storage root). */
+  async open({ folderKey, storageRoot, ...input }) {
+    // The old panel's sounds are about to be rewritten: it goes first.
+    this.panels.get(folderKey)?.dispose();
+    this.panels.delete(folderKey);
+    const { panel, findings } = await openReport(this.vscode, { ...input, reportFolder: reportFolderOf(storageRoot, folderKey) });
+    this.panels.set(folderKey, panel);
+    panel.onDidDispose?.(() => { if (this.panels.get(folderKey) === panel) this.panels.delete(folderKey); });
+    return { panel, findings };
+  }
 }
 
 /**

@@ -1,6 +1,9 @@
 // What the extension shows, apart from VS Code: the Audio view's tree, the
 // lens titles, the status bar text, the hover and the webview pages.
 import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
@@ -173,5 +176,55 @@ describe('view refresh', () => {
     assert.equal(treeSignature(same), signature);
     assert.equal(treeSignature(reordered), signature);
     for (const [name, files] of Object.entries({ moved, added, swapped })) assert.notEqual(treeSignature(files), signature, name);
+  });
+});
+
+describe('reports', () => {
+  test('each folder\'s report has a folder of its own, and a new report of a folder replaces its panel', async (t) => {
+    const { ReportPanels, reportFolderOf } = await import('../../extension/src/report-view.mjs');
+    const { pathToUri, startService } = await import('../../client/index.js');
+    const scratch = mkdtempSync(join(tmpdir(), 'tessaly-reports-'));
+    t.after(() => rmSync(scratch, { recursive: true, force: true }));
+    const service = startService({ binary: process.env.TESSALY_SERVICE_BIN ?? join(import.meta.dirname, '../../build/tessaly-service') });
+    t.after(() => service.kill());
+    const folder = async (name, frequency) => {
+      const root = join(scratch, name);
+      mkdirSync(root);
+      const text = `zzfx(1, 0, ${frequency}, 0, .1);\n`;
+      writeFileSync(join(root, 'a.js'), text);
+      const { findings } = await service.parse({ uri: pathToUri(join(root, 'a.js')), text });
+      return { folderKey: pathToUri(root), folderPath: root, folderName: name, files: [{ name: 'a.js', path: join(root, 'a.js'), text, findings }] };
+    };
+    const made = [];
+    const vscode = {
+      Uri: { file: (fsPath) => ({ fsPath }) },
+      ViewColumn: { Active: -1 },
+      window: {
+        createWebviewPanel: () => {
+          const panel = { disposed: false, webview: { cspSource: 'webview:', asWebviewUri: (uri) => `webview:${uri.fsPath}` },
+            dispose() { this.disposed = true; }, onDidDispose() {} };
+          made.push(panel);
+          return panel;
+        },
+      },
+    };
+    const storageRoot = join(scratch, 'storage');
+    const reports = new ReportPanels(vscode);
+    const [a, b] = [await folder('a', 440), await folder('b', 880)];
+    await reports.open({ ...a, storageRoot });
+    const wavOf = (key) => readdirSync(reportFolderOf(storageRoot, key)).filter((n) => n.endsWith('.wav')).map((n) => readFileSync(join(reportFolderOf(storageRoot, key), n)));
+    const first = wavOf(a.folderKey);
+    assert.equal(first.length, 1);
+    await reports.open({ ...b, storageRoot });
+    assert.notEqual(reportFolderOf(storageRoot, a.folderKey), reportFolderOf(storageRoot, b.folderKey));
+    assert.ok(wavOf(a.folderKey)[0].equals(first[0]), 'the first folder\'s sound is its own still');
+    assert.ok(!wavOf(b.folderKey)[0].equals(first[0]));
+    for (const [panel, key] of [[made[0], a.folderKey], [made[1], b.folderKey]]) {
+      const wavs = [...panel.webview.html.matchAll(/src="webview:([^"]+\.wav)"/g)].map((m) => m[1]);
+      assert.ok(wavs.length === 1 && wavs[0].startsWith(reportFolderOf(storageRoot, key)), panel.webview.html.slice(0, 200));
+    }
+    assert.deepEqual(made.map((p) => p.disposed), [false, false]);
+    await reports.open({ ...a, storageRoot });
+    assert.deepEqual(made.map((p) => p.disposed), [true, false, false], 'the folder\'s earlier panel is closed');
   });
 });
