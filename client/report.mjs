@@ -3,7 +3,7 @@
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
 
-import { mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -85,23 +85,67 @@ function isEarlierReport(folder, names) {
   }
 }
 
-/** Replaces `folder` (absent, empty or an earlier report) by the finished `staged` one. */
+/**
+ * Replaces `folder` (absent, empty or an earlier report) by the finished `staged` one.
+ * Another run may publish into the same folder at any moment: whatever report is in
+ * place is moved aside, under a name of this run's, until this one's rename lands;
+ * then what was moved aside goes. Each retry means another run has published, so a
+ * bound on them ends the loop whatever happens.
+ */
 function publish(staged, folder) {
-  const old = `${staged}.old`;
-  let moved = false;
+  const aside = [];
   try {
-    renameSync(folder, old);
-    moved = true;
+    for (let attempt = 0; ; attempt++) {
+      if (attempt > 1000) throw new Error(`${folder} kept changing while the report was put in place`);
+      try {
+        renameSync(staged, folder);
+        return;
+      } catch (error) {
+        if (!['EEXIST', 'ENOTEMPTY', 'EPERM', 'EISDIR'].includes(error.code) || !existsSync(folder)) throw error;
+      }
+      // A folder is in place: an earlier report (this run's check, or another run's), never anything else.
+      const names = readdirSync(folder);
+      if (names.length > 0 && !isEarlierReport(folder, names)) {
+        throw new Error(`${folder} is not empty and holds no earlier report; name a new or empty folder`);
+      }
+      const old = `${staged}.old-${aside.length}`;
+      try {
+        renameSync(folder, old);
+        aside.push(old);
+      } catch (error) {
+        if (error.code !== 'ENOENT') throw error; // gone meanwhile: try again
+      }
+    }
   } catch (error) {
-    if (error.code !== 'ENOENT') throw error;
+    // Put the last report moved aside back, unless another has taken its place.
+    const last = aside.pop();
+    if (last && !existsSync(folder)) {
+      try { renameSync(last, folder); } catch { aside.push(last); }
+    } else if (last) aside.push(last);
+    throw error;
+  } finally {
+    for (const old of aside) rmSync(old, { recursive: true, force: true });
   }
+}
+
+/**
+ * The folder a report named `folder` is written to: the folder itself, or where it
+ * leads when it is a link, which stays a link to the new report.
+ */
+function reportTarget(folder) {
+  let info;
   try {
-    renameSync(staged, folder);
+    info = lstatSync(folder);
   } catch (error) {
-    if (moved) renameSync(old, folder);
+    if (error.code === 'ENOENT') return folder;
     throw error;
   }
-  if (moved) rmSync(old, { recursive: true, force: true });
+  if (!info.isSymbolicLink()) return folder;
+  try {
+    return realpathSync(folder);
+  } catch (error) {
+    throw new Error(`${folder} is a link that leads nowhere (${error.code ?? error.message}); name a folder`);
+  }
 }
 
 /** The real path of `path`, or null when it cannot be resolved (missing, a loop, a NUL, too long...). */
@@ -166,10 +210,11 @@ function variableSetting(source, varRef) {
  * @returns {Promise<{ index: string, findings: number, rendered: number, unrendered: number }>}
  */
 export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED, audioSeconds = REPORT_AUDIO_SECONDS }) {
-  const staged = stageFolder(folder);
+  const target = reportTarget(folder);
+  const staged = stageFolder(target);
   try {
     const result = await writeReportInto(staged, { workspace, files, version, seed, audioSeconds });
-    publish(staged, folder);
+    publish(staged, target);
     return { ...result, index: join(folder, 'index.html') };
   } catch (error) {
     rmSync(staged, { recursive: true, force: true });

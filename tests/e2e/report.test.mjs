@@ -4,7 +4,8 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import fs, { lstatSync, mkdirSync, readFileSync, readdirSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { syncBuiltinESMExports } from 'node:module';
 import { join, resolve } from 'node:path';
 import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
@@ -272,6 +273,57 @@ describe('a hostile workspace\'s report', () => {
       assert.equal(href, pathToFileURL(join(workspace, name)).href, `the entry of ${name} opens its own section`);
     }
     assert.equal(readdirSync(folder).filter((name) => name.endsWith('.wav')).length, 4, 'one WAV per rendered call');
+  });
+
+  test('a run that publishes while another is between its renames: both succeed, one whole report in place, nothing beside it', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
+    const files = await parsedFiles(t, workspace, ['a.js']);
+    const folder = join(dir, 'report');
+    await writeReport({ folder, workspace, files, version: 'first' });
+    // The other run's finished report, ready to be renamed into place.
+    const other = join(dir, 'other');
+    await writeReport({ folder: other, workspace, files, version: 'other' });
+    // Right after this run moves the earlier report aside, the other run renames its own into place.
+    const rename = fs.renameSync;
+    let interleaved = false;
+    fs.renameSync = (from, to) => {
+      rename(from, to);
+      if (!interleaved && from === folder) {
+        interleaved = true;
+        rename(other, folder);
+      }
+    };
+    syncBuiltinESMExports();
+    try {
+      await writeReport({ folder, workspace, files, version: 'this' });
+    } finally {
+      fs.renameSync = rename;
+      syncBuiltinESMExports();
+    }
+    assert.ok(readFileSync(join(folder, 'index.html'), 'utf8').includes('tessaly-service this'), 'this run\'s report is in place');
+    assert.deepEqual(readdirSync(dir).sort(), ['report', 'ws'], 'nothing is left beside it');
+  });
+
+  test('a report folder that is a link: the report is written where it leads, and the link stays', async (t) => {
+    const dir = scratch(t);
+    const workspace = join(dir, 'ws');
+    mkdirSync(workspace);
+    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
+    const files = await parsedFiles(t, workspace, ['a.js']);
+    const kept = join(dir, 'kept', 'reports');
+    await writeReport({ folder: kept, workspace, files, version: 'first' });
+    const link = join(dir, 'report');
+    symlinkSync(kept, link);
+    const result = await writeReport({ folder: link, workspace, files, version: 'second' });
+    assert.equal(result.index, join(link, 'index.html'));
+    assert.ok(lstatSync(link).isSymbolicLink(), 'the link is a link still');
+    assert.ok(readFileSync(join(kept, 'index.html'), 'utf8').includes('tessaly-service second'), 'the new report is where the link leads');
+    assert.deepEqual(readdirSync(join(dir, 'kept')), ['reports'], 'nothing is left beside it');
+    symlinkSync(join(dir, 'nowhere'), join(dir, 'dangling'));
+    await assert.rejects(writeReport({ folder: join(dir, 'dangling'), workspace, files }), /is a link that leads nowhere/);
   });
 
   test('a song spends the audio budget as calls do', async (t) => {
