@@ -565,9 +565,33 @@ void store_update_group(sqlite3* db, std::span<const HeldUpdate> updates) {
 
 // ---- Db ----
 
+/// What a run may hold before it stores what it holds and goes on holding: the
+/// findings of a few large documents. Past it, a run of many documents would hold all
+/// their findings at once, many times the memory of taking them one at a time.
+constexpr std::size_t kMostHeldUpdateBytes = std::size_t{32} << 20;
+
+/// About what a finding's payload holds beyond its record: a few short strings and lists.
+constexpr std::size_t kFindingHeapBytes = 64;
+
+/// About the memory a held write takes: its records and what their strings hold.
+std::size_t held_bytes(const HeldUpdate& update) {
+  std::size_t bytes = sizeof(HeldUpdate) + update.path.size() + update.meta.content_hash.size() +
+                      update.line_hashes.size() * sizeof(std::uint64_t);
+  for (const Finding& finding : update.findings) bytes += sizeof(Finding) + finding.id.size() + kFindingHeapBytes;
+  return bytes;
+}
+
 struct Db::HeldUpdates {
   int open_runs = 0;
   std::vector<HeldUpdate> updates;
+  std::size_t bytes = 0;  // held_bytes of the updates
+
+  /// Holds one more write; true once what is held passes the bound and must be stored.
+  bool hold(HeldUpdate update) {
+    bytes += held_bytes(update);
+    updates.push_back(std::move(update));
+    return bytes > kMostHeldUpdateBytes;
+  }
 
   /// The latest held analysis of the path, if any.
   const HeldUpdate* analysis_of(std::string_view path) const {
@@ -593,6 +617,7 @@ void Db::store_held_updates() {
   if (!updates_ || updates_->updates.empty()) return;
   std::vector<HeldUpdate> held = std::move(updates_->updates);
   updates_->updates.clear();
+  updates_->bytes = 0;
   if (connection_) store_update_group(connection_.get(), held);
 }
 
@@ -676,7 +701,7 @@ void Db::write_through(std::string_view path, FileMeta meta, std::span<const Fin
     update.path = std::string(path);
     update.meta = std::move(meta);
     update.findings.assign(findings.begin(), findings.end());
-    updates_->updates.push_back(std::move(update));
+    if (updates_->hold(std::move(update))) store_held_updates();
     return;
   }
   if (!connection_) return;
@@ -726,7 +751,7 @@ void Db::write_line_hashes(std::string_view path, std::span<const std::uint64_t>
     HeldUpdate update;
     update.path = std::string(path);
     update.line_hashes.assign(hashes.begin(), hashes.end());
-    updates_->updates.push_back(std::move(update));
+    if (updates_->hold(std::move(update))) store_held_updates();
     return;
   }
   sqlite3* db = connection_.get();

@@ -66,7 +66,9 @@ class Db {
 
   /// While one is alive, write_through and write_line_hashes hold what they are given,
   /// and the last one to end stores it all in one transaction: a run of document
-  /// updates costs one commit, not two per update. fresh_findings answers from what is
+  /// updates costs one commit, not two per update. Once what is held passes 32 MiB, it
+  /// is stored at once and the run goes on holding: a run of many large documents holds
+  /// the findings of a few at a time. fresh_findings answers from what is
   /// held as it would from the stored rows; every other operation stores what is held
   /// first. Each held write is stored or refused alone, under a savepoint, with the
   /// error line it writes on its own. Nothing is locked while the writes are held.

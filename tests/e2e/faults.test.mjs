@@ -362,6 +362,36 @@ describe('memory stays bounded', () => {
 
   // The sanitizers' allocator holds freed blocks back on purpose, to catch late uses.
   const sanitized = process.env.TESSALY_SANITIZED === '1' && 'the sanitizers keep freed memory';
+  // 32 updates with 32,768 findings each: one run takes them all, and holds what it must
+  // store for a few of them at a time, not for all 32 until its end.
+  test('a run of many large updates holds about what they hold one at a time', { skip: sanitized }, async (t) => {
+    const text = (i) => `// ${i}\n${'zzfx(1)\n'.repeat(32768)}`;
+    const peakOf = async (together) => {
+      const service = start(t);
+      await service.initialize({ workspaceRoot: 'file:///w', storageUri: scratch(t) });
+      await service.scan({ candidates: [] });
+      // Stopped, the service finds every update waiting when it goes on: one run takes them all.
+      if (together) process.kill(service.pid, 'SIGSTOP');
+      for (let i = 0; i < 32; i++) {
+        const sent = service.didChange({ uri: `file:///w/f${i}.js`, text: text(i) });
+        if (!together) {
+          await sent;
+          await service.scan({ candidates: [] });
+        }
+      }
+      const last = service.parse({ uri: 'file:///w/f31.js', text: text(31) });
+      if (together) process.kill(service.pid, 'SIGCONT');
+      assert.equal((await last).findings.length, 32768);
+      const peak = peakRssKiB(service.pid) / 1024;
+      assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+      return peak;
+    };
+    const alone = await peakOf(false);
+    const together = await peakOf(true);
+    t.diagnostic(`peak RSS ${alone.toFixed(0)} MiB one update at a time, ${together.toFixed(0)} MiB in one run`);
+    assert.ok(together < 3 * alone, `a run of 32 updates peaked at ${together.toFixed(0)} MiB, against ${alone.toFixed(0)} MiB one at a time`);
+  });
+
   test('memory that a large document used goes back to the system', { skip: sanitized }, async (t) => {
     const service = start(t);
     await service.parse({ uri: 'file:///w/warm-up.js', text: 'zzfx(1)' });

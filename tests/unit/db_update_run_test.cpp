@@ -77,4 +77,25 @@ TEST(DbUpdateRun, ARefusedDocumentLeavesNoRowsAndTheOthersAreStored) {
   }
 }
 
+// A run holds what it must store until its end, but not without bound: once the
+// findings it holds pass 32 MiB they are stored, and it goes on holding the rest.
+TEST(DbUpdateRun, WhatARunHoldsIsStoredOnceItPassesItsBound) {
+  TempDir dir;
+  Db db = Db::open(dir.root());
+  RawDb raw(cache_file(dir));
+  const std::vector<Finding> many = sample_findings("f", 20000);
+  std::size_t stored_during_run = 0;
+  {
+    Db::UpdateRun run(db);
+    for (int k = 0; k < 40; ++k) {
+      db.write_through("/w/f" + std::to_string(k) + ".js", meta(hash_of('a')), many);
+      stored_during_run = std::stoul(raw.rows("SELECT count(*) FROM files")[0][0]);
+    }
+    EXPECT_GT(stored_during_run, 0u) << "nothing was stored before the run ended";
+    EXPECT_LT(stored_during_run, 40u);
+  }
+  EXPECT_EQ(raw.rows("SELECT count(*) FROM files"), Rows{{"40"}});
+  EXPECT_EQ(db.fresh_findings("/w/f39.js", hash_of('a')), many);
+}
+
 }  // namespace
