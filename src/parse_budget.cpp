@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "diagnostic.h"
 #include "parse_internal.h"
@@ -32,10 +34,13 @@ namespace {
 // of millions of numbers) the tree itself takes some 200 bytes per byte, well inside
 // the work budget, and a 64 MiB body would need about 14 GB. So the bytes that
 // tree-sitter holds during a parse may rise at most 100 bytes per byte of text above
-// what they were when it began, plus 192 MiB, and never past 2 GiB. The allowance
-// lets deeply nested code of a few MB through (a million nested parentheses hold
-// 280 MB, a sum of a million terms 368 MB); real code stays far below: no corpus
-// file holds more than a few percent of its budget.
+// what they were when it began, plus 192 MiB, and never past 2 GiB, less the two
+// copies of the text the request holds meanwhile; a block counts with its allocator
+// header, as memory pays for it. The findings, their answer and their cache rows count
+// against the same allowance afterwards (FindingsBudget). The allowance lets deeply
+// nested code of a MB through (half a million nested parentheses or terms of a sum);
+// real code stays below: the most any corpus file holds is a third of its budget (a
+// minified decoder), the rest a few percent.
 //
 // Counting work, not time, keeps the outcome the same on every machine; each parse
 // has a parser of its own, so the count does not depend on earlier parses either.
@@ -48,6 +53,9 @@ constexpr std::uint64_t kHeldBytesPerByte = 100;
 constexpr std::uint64_t kHeldBytesAllowance = 192 << 20;
 constexpr std::uint64_t kHeldBytesMost = std::uint64_t{2} << 30;
 constexpr std::uint64_t kOperationsPerCheck = 100;  // the runtime reports progress this often
+// Besides its tree, a request holds its text twice (the message body and the decoded
+// text) for as long as the parse runs: the tree gets the allowance less those.
+constexpr std::uint64_t kTextCopies = 2;
 
 // Bytes tree-sitter has asked for in large blocks on this thread, ever.
 thread_local std::uint64_t large_block_bytes_requested = 0;
@@ -57,13 +65,17 @@ thread_local std::uint64_t large_block_bytes_requested = 0;
 thread_local std::int64_t held_bytes = 0;
 thread_local std::int64_t held_bytes_peak = 0;
 
-/// The size the allocator gave the block, which its release gives back.
+/// What a block costs the allocator beyond its usable size (its chunk header): tree-sitter
+/// makes millions of small blocks, and memory pays for their headers too.
+constexpr std::size_t kBlockOverhead = 8;
+
+/// The memory the allocator gave the block, which its release gives back.
 std::size_t block_size(void* block) {
   if (block == nullptr) return 0;
 #if defined(_WIN32)
-  return _msize(block);
+  return _msize(block) + kBlockOverhead;
 #else
-  return malloc_usable_size(block);
+  return malloc_usable_size(block) + kBlockOverhead;
 #endif
 }
 
@@ -146,7 +158,7 @@ ParseBudget budget_for(std::size_t text_bytes) {
                      large_block_bytes_requested,
                      text_bytes * kLargeBlockBytesPerByte + kLargeBlockAllowance,
                      held_bytes,
-                     static_cast<std::int64_t>(held_bytes_allowed(text_bytes))};
+                     static_cast<std::int64_t>(tree_bytes_allowed(text_bytes))};
 }
 
 bool out_of_budget(TSParseState* state) {
@@ -215,8 +227,73 @@ TreePtr parse_with_budget(TSParser* parser, std::string_view text, AnalysisStop*
   return tree;
 }
 
+namespace {
+
+/// The bytes a string takes in JSON: quotes, and an escape for each byte that needs one
+/// (a control byte's \u00XX is the longest, six).
+std::uint64_t json_string_bytes(std::string_view s) {
+  std::uint64_t escapes = 0;
+  for (const char c : s) escapes += (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) ? 5 : 0;
+  return s.size() + escapes + 2;
+}
+
+// Per finding, beyond its strings: member names, the kind, two ranges of four numbers
+// and a byte range, written both ways; each number at most 20 digits.
+constexpr std::uint64_t kFindingJsonFixedBytes = 400;
+constexpr std::uint64_t kParamJsonBytes = 32;  // a double as the writer spells it, and its comma
+
+/// At most the bytes of a finding's JSON form, sorted or not. A variable's document
+/// URI is the analysed one, whose size is `uri_bytes` (measured once for the analysis).
+std::uint64_t finding_json_bound(const Finding& finding, std::string_view uri, std::uint64_t uri_bytes) {
+  std::uint64_t bytes = kFindingJsonFixedBytes + json_string_bytes(finding.id);
+  const auto add_var_ref = [&](const std::optional<VarRef>& ref) {
+    if (!ref) return;
+    bytes += json_string_bytes(ref->name) + kFindingJsonFixedBytes / 4;
+    if (ref->def_uri) bytes += ref->def_uri->size() == uri.size() ? uri_bytes : json_string_bytes(*ref->def_uri);
+  };
+  std::visit(
+      [&](const auto& payload) {
+        using P = std::decay_t<decltype(payload)>;
+        if constexpr (std::is_same_v<P, ZzfxPayload>) bytes += payload.params.size() * kParamJsonBytes;
+        if constexpr (std::is_same_v<P, AudioFilePayload>) bytes += json_string_bytes(payload.path);
+        if constexpr (std::is_same_v<P, ToneSynthPayload>) {
+          bytes += json_string_bytes(payload.synth_type) + (payload.voice_type ? json_string_bytes(*payload.voice_type) : 0);
+        }
+        if constexpr (requires { payload.var_ref; }) add_var_ref(payload.var_ref);
+      },
+      finding.payload);
+  return bytes;
+}
+
+}  // namespace
+
+FindingsBudget::FindingsBudget(std::string_view uri, std::size_t text_bytes)
+    : uri_(uri),
+      text_bytes_(text_bytes),
+      allowed_(held_bytes_allowed(text_bytes)),
+      held_at_start_(held_bytes - static_cast<std::int64_t>(kTextCopies * text_bytes)),
+      uri_bytes_(json_string_bytes(uri)) {}
+
+bool FindingsBudget::count(const std::vector<Finding>& findings) {
+  // Each finding three times over: its record's strings, its answer and its cache row.
+  for (; counted_ < findings.size(); ++counted_) {
+    findings_bytes_ += sizeof(Finding) + 3 * finding_json_bound(findings[counted_], uri_, uri_bytes_);
+  }
+  const auto tree = static_cast<std::uint64_t>(std::max<std::int64_t>(0, held_bytes - held_at_start_));
+  return tree + findings_bytes_ <= allowed_;
+}
+
+void FindingsBudget::report() const {
+  write_diagnostic("no findings for a text of " + std::to_string(text_bytes_) +
+                   " bytes: its findings and their answer would hold more than " + std::to_string(allowed_) + " bytes");
+}
+
 std::uint64_t held_bytes_allowed(std::size_t text_bytes) {
   return std::min(text_bytes * kHeldBytesPerByte + kHeldBytesAllowance, kHeldBytesMost);
+}
+
+std::uint64_t tree_bytes_allowed(std::size_t text_bytes) {
+  return held_bytes_allowed(text_bytes) - std::min<std::uint64_t>(kTextCopies * text_bytes, held_bytes_allowed(text_bytes));
 }
 
 ParseWork measure_parse_work(std::string_view uri, std::string_view text) {

@@ -33,7 +33,7 @@ namespace tessaly_service {
 /// blocks (over 1 KiB) that error recovery rebuilds, each plus a fixed allowance.
 /// Runaway error recovery must not wedge the service, and parse time grows linearly
 /// with the text. Memory is bounded too: the bytes the runtime holds may rise at
-/// most held_bytes_allowed(text size) during the parse; a parse cut off for memory
+/// most tree_bytes_allowed(text size) during the parse; a parse cut off for memory
 /// writes one diagnostic line. A cut-off parse leaves the parser reset, ready for
 /// another text.
 TreePtr parse_with_budget(TSParser* parser, std::string_view text);
@@ -41,9 +41,36 @@ TreePtr parse_with_budget(TSParser* parser, std::string_view text);
 /// `stopped` is set and no diagnostic is written.
 TreePtr parse_with_budget(TSParser* parser, std::string_view text, AnalysisStop* stop, bool& stopped);
 
-/// How far the bytes tree-sitter holds may rise while it parses a text of this size:
-/// 100 bytes per byte plus 192 MiB, and 2 GiB at most.
+/// What a request for a text of this size may hold: 100 bytes per byte plus 192 MiB,
+/// and 2 GiB at most. Its tree, its text, its findings and their answer all count.
 std::uint64_t held_bytes_allowed(std::size_t text_bytes);
+/// How far the bytes tree-sitter holds (each block with its allocator overhead) may rise
+/// while it parses such a text: held_bytes_allowed less the request's two copies of the text.
+std::uint64_t tree_bytes_allowed(std::size_t text_bytes);
+
+/// The rest of a request against the same allowance as its parse: the tree, the
+/// findings, and their answer and cache rows, each of which repeats the document's
+/// URI, so that they may cost far more than the text. The walk counts each finding as
+/// it is added; once they would hold more than held_bytes_allowed(text size), the text
+/// yields no findings, after one diagnostic line, as a parse over its budget does.
+class FindingsBudget {
+ public:
+  /// Made before the parse, whose tree counts from here.
+  FindingsBudget(std::string_view uri, std::size_t text_bytes);
+  /// Counts the findings added since the last call; false once the request is over.
+  bool count(const std::vector<Finding>& findings);
+  /// Writes the diagnostic line of a request over its allowance.
+  void report() const;
+
+ private:
+  std::string_view uri_;
+  std::size_t text_bytes_;
+  std::uint64_t allowed_;
+  std::int64_t held_at_start_;
+  std::uint64_t uri_bytes_;
+  std::uint64_t findings_bytes_ = 0;
+  std::size_t counted_ = 0;
+};
 
 /// The work of one parse, counted as its budget counts it.
 struct ParseWork {

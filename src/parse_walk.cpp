@@ -33,21 +33,24 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
 ///  - the constructors of method-call chains already followed.
 /// Every node costs a bounded amount of work, so nesting depth and chain length
 /// cannot make the analysis quadratic or overflow the call stack.
+enum class Walked { kDone, kStopped, kOverBudget };
+
 class Walker {
  public:
   /// Asks `stop` (when given) once every this many nodes.
   static constexpr std::uint64_t kNodesPerStopCheck = 1024;
 
-  Walker(Analysis& a, std::vector<Finding>& out, AnalysisStop* stop = nullptr)
-      : a_(a), g_(a.g), out_(out), stop_(stop) {}
+  Walker(Analysis& a, std::vector<Finding>& out, AnalysisStop* stop, FindingsBudget& budget)
+      : a_(a), g_(a.g), out_(out), stop_(stop), budget_(budget) {}
 
-  /// False when `stop` ended the walk early; the findings are then incomplete.
-  bool run(TSNode root) {
+  /// How the walk ended; the findings are incomplete unless it is done.
+  Walked run(TSNode root) {
     Cursor cursor(root);
     std::int64_t depth = 0;
     for (std::uint64_t nodes = 1;; ++nodes) {
-      if (stop_ != nullptr && nodes % kNodesPerStopCheck == 0 && stop_->requested()) return false;
+      if (stop_ != nullptr && nodes % kNodesPerStopCheck == 0 && stop_->requested()) return Walked::kStopped;
       visit(cursor.node(), depth);
+      if (!budget_.count(out_)) return Walked::kOverBudget;
       if (ts_tree_cursor_goto_first_child(cursor.get())) {
         ++depth;
         continue;
@@ -55,7 +58,7 @@ class Walker {
       for (;;) {
         if (depth == 0) {
           finish();
-          return true;
+          return Walked::kDone;
         }
         if (ts_tree_cursor_goto_next_sibling(cursor.get())) break;
         ts_tree_cursor_goto_parent(cursor.get());
@@ -197,6 +200,7 @@ class Walker {
   std::vector<TSNode> scratch_;
   ChainMemo chains_;
   AnalysisStop* stop_;
+  FindingsBudget& budget_;
 };
 
 }  // namespace
@@ -210,12 +214,19 @@ std::optional<std::vector<Finding>> analyse(std::string_view uri, std::string_vi
   const TSLanguage* language = language_for(uri);
   const ParserPtr parser = new_parser(language);
   bool stopped = false;
+  FindingsBudget budget(uri, text.size());
   const TreePtr tree = parse_with_budget(parser.get(), text, stop, stopped);
   if (stopped) return std::nullopt;
   if (!tree) return findings;
   const LineIndex index(text);
   Analysis analysis(grammar_of(language), text, index, uri);
-  if (!Walker(analysis, findings, stop).run(ts_tree_root_node(tree.get()))) return std::nullopt;
+  switch (Walker(analysis, findings, stop, budget).run(ts_tree_root_node(tree.get()))) {
+    case Walked::kStopped: return std::nullopt;
+    case Walked::kOverBudget:
+      budget.report();
+      return std::vector<Finding>{};
+    case Walked::kDone: break;
+  }
   return findings;
 }
 

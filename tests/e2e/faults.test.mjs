@@ -5,7 +5,7 @@
 // same input.
 
 import assert from 'node:assert/strict';
-import { chmodSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { describe, test } from 'node:test';
@@ -362,6 +362,25 @@ describe('memory stays bounded', () => {
 
   // The sanitizers' allocator holds freed blocks back on purpose, to catch late uses.
   const sanitized = process.env.TESSALY_SANITIZED === '1' && 'the sanitizers keep freed memory';
+  // Each finding of a variable repeats the document's URI: under a 4 KB path, 0.5 MB of
+  // `zzfx(a)` would answer 250 MiB and store 768 MiB. The request's allowance counts them.
+  test('findings that repeat a long URI are bounded by the text, answer and cache included', async (t) => {
+    const storage = scratch(t);
+    const service = start(t);
+    await service.initialize({ workspaceRoot: 'file:///w', storageUri: storage });
+    const uri = `file:///w/${Array.from({ length: 15 }, (_, i) => `${i}`.repeat(250)).join('/')}/a.js`;
+    const text = `let a;\n${'zzfx(a)\n'.repeat(65536)}`;
+    const { findings } = await service.parse({ uri, text });
+    assert.deepEqual(findings, []);
+    const allowed = text.length * 100 + 192 * MiB;
+    assert.deepEqual(service.stderrLines,
+      [`tessaly-service: no findings for a text of ${text.length} bytes: its findings and their answer would hold more than ${allowed} bytes`]);
+    const peak = peakRssKiB(service.pid) * 1024;
+    assert.ok(peak < allowed, `peak RSS ${(peak / MiB).toFixed(0)} MiB, above the ${(allowed / MiB).toFixed(0)} MiB allowed`);
+    assert.deepEqual(await service.shutdown(), { code: 0, signal: null });
+    assert.ok(statSync(join(storage, CACHE_FILE)).size < MiB, 'the cache stores no finding of it');
+  });
+
   // 32 updates with 32,768 findings each: one run takes them all, and holds what it must
   // store for a few of them at a time, not for all 32 until its end.
   test('a run of many large updates holds about what they hold one at a time', { skip: sanitized }, async (t) => {

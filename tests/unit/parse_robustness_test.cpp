@@ -27,16 +27,16 @@ const Payload& payload_of(const Finding& f) {
   return std::get<Payload>(f.payload);
 }
 
-TEST(ParseRobustness, MillionNestedParentheses) {
-  const std::string text = "zzfx(" + std::string(1'000'000, '(') + "1" + std::string(1'000'000, ')') + ")";
+TEST(ParseRobustness, HalfAMillionNestedParentheses) {
+  const std::string text = "zzfx(" + std::string(500'000, '(') + "1" + std::string(500'000, ')') + ")";
   const std::vector<Finding> findings = find_audio_findings(kUri, text);
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings[0].byte_range, (ByteRange{0, text.size()}));
   EXPECT_TRUE(payload_of<ZzfxPayload>(findings[0]).params.empty());  // a parenthesised number has no value
 }
 
-TEST(ParseRobustness, MillionTermSum) {
-  const std::string text = "play(a" + repeat("+a", 1'000'000) + ", 'x.wav'); zzfx(1)";
+TEST(ParseRobustness, HalfAMillionTermSum) {
+  const std::string text = "play(a" + repeat("+a", 500'000) + ", 'x.wav'); zzfx(1)";
   const std::vector<Finding> findings = find_audio_findings(kUri, text);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(payload_of<AudioFilePayload>(findings[0]).path, "x.wav");
@@ -226,9 +226,11 @@ TEST(ParseRobustness, MemoryHeldByTheRuntimeIsBoundedPerByteOfText) {
   const ParseWork work = measure_parse_work(kUri, dense);
   EXPECT_FALSE(work.finished);
   EXPECT_TRUE(work.out_of_memory);
-  // Cut off at the first check past the limit: a little over it at most.
-  EXPECT_GT(work.held_bytes_peak, held_bytes_allowed(dense.size()));
-  EXPECT_LT(work.held_bytes_peak, held_bytes_allowed(dense.size()) + (4u << 20));
+  // Cut off at the first check past the limit, the allowance less the request's two
+  // copies of the text: a little over it at most.
+  EXPECT_EQ(tree_bytes_allowed(dense.size()), held_bytes_allowed(dense.size()) - 2 * dense.size());
+  EXPECT_GT(work.held_bytes_peak, tree_bytes_allowed(dense.size()));
+  EXPECT_LT(work.held_bytes_peak, tree_bytes_allowed(dense.size()) + (4u << 20));
 
   work_counts() = {};
   testing::internal::CaptureStderr();
@@ -256,14 +258,31 @@ TEST(ParseRobustness, MemoryHeldByTheRuntimeNeverPassesTwoGiB) {
   const ParseWork work = measure_parse_work(kUri, dense);
   EXPECT_FALSE(work.finished);
   EXPECT_TRUE(work.out_of_memory);
-  EXPECT_GT(work.held_bytes_peak, kTwoGiB);
-  EXPECT_LT(work.held_bytes_peak, kTwoGiB + (4u << 20));
+  EXPECT_EQ(tree_bytes_allowed(dense.size()), kTwoGiB - 2 * dense.size());
+  EXPECT_GT(work.held_bytes_peak, tree_bytes_allowed(dense.size()));
+  EXPECT_LT(work.held_bytes_peak, tree_bytes_allowed(dense.size()) + (4u << 20));
 
   testing::internal::CaptureStderr();
   EXPECT_EQ(find_audio_findings(kUri, dense), std::vector<Finding>{});
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "tessaly-service: no findings for a text of 20000008 bytes: parsing it would hold more than " +
                 std::to_string(kTwoGiB) + " bytes\n");
+}
+
+// Every finding of a variable repeats the document's URI, in its record, its answer and
+// its cache row: 0.5 MB of `zzfx(a)` under a 4 KB URI would hold gigabytes. The findings
+// count against the request's allowance as the walk makes them; the same text under a
+// short URI is well inside it.
+TEST(ParseRobustness, FindingsThatRepeatALongUriCountAgainstTheAllowance) {
+  const std::string text = "let a;\n" + repeat("zzfx(a)\n", 65536);
+  EXPECT_EQ(find_audio_findings("file:///w/a.js", text).size(), 65536u);
+  const std::string long_uri = "file:///w/" + repeat("x", 4000) + "/a.js";
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(find_audio_findings(long_uri, text), std::vector<Finding>{});
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "tessaly-service: no findings for a text of " + std::to_string(text.size()) +
+                " bytes: its findings and their answer would hold more than " +
+                std::to_string(held_bytes_allowed(text.size())) + " bytes\n");
 }
 
 TEST(ParseRobustness, LiteralsCutShortByTheEndOfTheText) {
