@@ -193,9 +193,7 @@ std::variant<std::size_t, IoError> InputReader::read_direct(char* out, std::size
 }
 
 std::variant<std::size_t, IoError> InputReader::read_from_source(char* out, std::size_t size) {
-  auto read = source_->read(out, size);
-  if (on_bytes_ && std::holds_alternative<std::size_t>(read) && std::get<std::size_t>(read) > 0) on_bytes_();
-  return read;
+  return source_->read(out, size);
 }
 
 ReadResult read_message(InputReader& in) {

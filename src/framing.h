@@ -84,15 +84,11 @@ class InputReader {
   /// Reads directly into `out`, bypassing the (empty) buffer: at most `size` bytes,
   /// 0 at end of input.
   std::variant<std::size_t, IoError> read_direct(char* out, std::size_t size);
-  /// Called on the reading thread after every read that brings bytes in, so that
-  /// whoever waits for messages knows that one is on its way.
-  void on_bytes(std::function<void()> listener) { on_bytes_ = std::move(listener); }
 
  private:
   std::variant<std::size_t, IoError> read_from_source(char* out, std::size_t size);
 
   std::unique_ptr<ByteSource> source_;
-  std::function<void()> on_bytes_;
   std::unique_ptr<char[]> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;

@@ -23,21 +23,15 @@ std::size_t bytes_of(const ReadResult& message) {
 
 }  // namespace
 
-bool MessageQueue::push(ReadResult message, bool more_arriving) {
+bool MessageQueue::push(ReadResult message) {
   std::unique_lock lock(mutex_);
   if (closed_) return false;
   waiting_bytes_ += bytes_of(message);
   messages_.push_back(std::move(message));
-  arriving_ = more_arriving;
   arrived_.notify_one();
   // Past the bound, no more is read until the loop has taken everything.
   if (waiting_bytes_ > most_waiting_bytes_) drained_.wait(lock, [this] { return closed_ || messages_.empty(); });
   return !closed_;
-}
-
-void MessageQueue::arriving() {
-  const std::lock_guard lock(mutex_);
-  arriving_ = true;
 }
 
 void MessageQueue::close() {
@@ -67,25 +61,16 @@ std::optional<ReadResult> MessageQueue::next_now() {
   return take();
 }
 
-std::optional<ReadResult> MessageQueue::next_arriving() {
-  std::unique_lock lock(mutex_);
-  arrived_.wait(lock, [this] { return !messages_.empty() || !arriving_ || closed_; });
-  if (messages_.empty()) return std::nullopt;
-  return take();
-}
-
 std::size_t MessageQueue::waiting() const {
   const std::lock_guard lock(mutex_);
   return messages_.size();
 }
 
 void read_messages_into(InputReader& reader, MessageQueue& queue) {
-  reader.on_bytes([&queue] { queue.arriving(); });
   for (;;) {
     ReadResult message = read_message(reader);
     const bool last = !std::holds_alternative<std::string>(message);
-    // Bytes read ahead belong to the next message, which is then on its way.
-    if (!queue.push(std::move(message), !last && !reader.buffered().empty()) || last) return;
+    if (!queue.push(std::move(message)) || last) return;
   }
 }
 
@@ -205,14 +190,11 @@ class Run final : public AnalysisStop {
   }
 
  private:
-  /// Takes the messages that have arrived, and one part-way in once it is whole,
-  /// while they are updates. Waiting for the rest of a message delays no answer
-  /// (updates have none, and what reads their writes comes after that message), and
-  /// it leaves the processor to a sender slower than the service, instead of
-  /// analysing a text that the message may replace.
+  /// Takes the messages that have arrived whole, while they are updates; one part-way
+  /// in is taken by a later look, once it is whole.
   void take_arrived() {
     while (!next_ && !ended_by_ && held_bytes_ < kMaxBodyBytes) {
-      std::optional<ReadResult> later = source_.next_arriving();
+      std::optional<ReadResult> later = source_.next_now();
       if (!later) return;
       if (!std::holds_alternative<std::string>(*later)) {
         ended_by_ = std::move(later);

@@ -26,12 +26,8 @@ class MessageSource {
   virtual ~MessageSource() = default;
   /// The next message, waiting for it.
   virtual ReadResult next() = 0;
-  /// The next message if it has arrived already; never waits.
+  /// The next message if it has arrived already, whole; never waits.
   virtual std::optional<ReadResult> next_now() = 0;
-  /// The next message if it has arrived, or once it has if part of it has been read
-  /// already; nothing, without waiting, when no message is on its way. By default,
-  /// next_now.
-  virtual std::optional<ReadResult> next_arriving() { return next_now(); }
 };
 
 /// Messages handed from the thread that reads them to the loop. Bounded: once more
@@ -46,16 +42,12 @@ class MessageQueue final : public MessageSource {
   explicit MessageQueue(std::size_t most_waiting_bytes = kMostWaitingBytes) : most_waiting_bytes_(most_waiting_bytes) {}
 
   /// Adds a message; returns false without adding it once the queue is closed.
-  /// `more_arriving`: bytes of the message after it have been read already.
-  bool push(ReadResult message, bool more_arriving = false);
-  /// Part of a message has been read: next_arriving waits for it.
-  void arriving();
+  bool push(ReadResult message);
   /// Wakes a push that waits for room and refuses every later one.
   void close();
 
   ReadResult next() override;
   std::optional<ReadResult> next_now() override;
-  std::optional<ReadResult> next_arriving() override;
   /// Messages waiting now.
   std::size_t waiting() const;
 
@@ -68,13 +60,11 @@ class MessageQueue final : public MessageSource {
   std::condition_variable drained_;
   std::deque<ReadResult> messages_;
   std::size_t waiting_bytes_ = 0;
-  bool arriving_ = false;  // part of the message after the last one pushed has been read
   bool closed_ = false;
 };
 
 /// Reads whole messages from `reader` into `queue` until end of input, a framing
-/// error (both of which are queued too) or a closed queue, telling the queue when
-/// part of a message has been read.
+/// error (both of which are queued too) or a closed queue.
 void read_messages_into(InputReader& reader, MessageQueue& queue);
 
 /// A thread that drains an input into a MessageQueue while the loop works, so that
@@ -147,23 +137,24 @@ class ServiceDispatcher : public Dispatcher {
 /// it are handled. Nothing after a stop is handled.
 ///
 /// A document update starts a run: the messages after it that have arrived already,
-/// and one that has begun to arrive (waiting until it is whole), are taken while they
-/// are updates (those whose params do not decode are dropped). Only the last update
-/// of each document is dispatched, in the order of those last updates; then the run's
-/// writes are stored, and the message that ended the run follows. Between two updates
-/// of one document no reply is written, so nobody can see the state the first one
-/// leaves. Waiting for a message part-way in delays no answer, as updates have none,
-/// and a client slower than the service (niced, on a busy machine) gets the processor
-/// to finish it instead of watching the service analyse a text it replaces.
+/// whole, are taken while they are updates (those whose params do not decode are
+/// dropped). Only the last update of each document is dispatched, in the order of
+/// those last updates; then the run's writes are stored, and the message that ended
+/// the run follows. Between two updates of one document no reply is written, so
+/// nobody can see the state the first one leaves. A message part-way in is never
+/// waited for: a client that stops mid-message (busy, or in a debugger) must not hold
+/// up the work on what it sent before, nor leave it unstored should the service be
+/// killed meanwhile.
 ///
 /// While an update of the run is analysed, each time its analysis asks (AnalysisStop),
 /// the run goes on taking what has arrived in the meantime, by the same rules. When a
 /// later update of the same document is among it, the analysis is given up and the
 /// update leaves nothing behind: the later one replaces it, as if both had been
-/// waiting when the run began. A run stops taking messages once the updates it holds
-/// (waiting, or applied and waiting for its commit) come to kMaxBodyBytes; updates
-/// replaced or given up hold nothing. A message that is not an update, an end of
-/// input or a framing error ends the run at once.
+/// waiting when the run began. So a slow writer's next text replaces the one being
+/// analysed as soon as it is whole. A run stops taking messages once the updates it
+/// holds (waiting, or applied and waiting for its commit) come to kMaxBodyBytes;
+/// updates replaced or given up hold nothing. A message that is not an update, an end
+/// of input or a framing error ends the run at once.
 LoopExit serve(MessageSource& source, OutputWriter& out, Dispatcher& dispatcher);
 
 }  // namespace tessaly_service

@@ -1,9 +1,7 @@
 // A burst of "document/didChange" notifications that are all waiting at once is
 // applied as its last update per document. In process, with the real dispatcher,
-// every case runs four times on a fresh on-disk cache: with all input readable at
-// once, with each message arriving alone (where nothing can be skipped), with each
-// message part-way in whenever the loop looks ahead (where the loop waits for it, so
-// a slow writer coalesces like one that wrote everything at once), and with messages
+// every case runs three times on a fresh on-disk cache: with all input readable at
+// once, with each message arriving alone (where nothing can be skipped), and with messages
 // arriving while updates are analysed (where an analysis is given up once a later
 // text of its document has come); all must write the same bytes, end the same way and
 // leave the same cache rows, and only the number of analyses differs. Through the
@@ -88,7 +86,7 @@ std::vector<std::vector<std::string>> cache_rows(const TempDir& storage) {
   return rows;
 }
 
-enum class Arrival { AtOnce, OneByOne, PartWayIn, DuringAnalyses };
+enum class Arrival { AtOnce, OneByOne, DuringAnalyses };
 
 /// Runs the loop in process over `messages`, arriving as `arrival` says.
 Outcome run(const std::vector<std::string>& messages, Arrival arrival) {
@@ -105,9 +103,6 @@ Outcome run(const std::vector<std::string>& messages, Arrival arrival) {
       outcome.exit = serve(source.queue, out, dispatcher);
     } else if (arrival == Arrival::OneByOne) {
       tessaly_test::OneAtATime source(input);
-      outcome.exit = serve(source, out, dispatcher);
-    } else if (arrival == Arrival::PartWayIn) {
-      tessaly_test::PartWayIn source(input);
       outcome.exit = serve(source, out, dispatcher);
     } else {
       tessaly_test::Trickling source(input);
@@ -187,17 +182,15 @@ TEST(CoalescedUpdates, LeaveWhatProcessingEveryMessageLeaves) {
   for (const Case& c : cases()) {
     const Outcome at_once = run(c.messages, Arrival::AtOnce);
     const Outcome one_by_one = run(c.messages, Arrival::OneByOne);
-    const Outcome part_way = run(c.messages, Arrival::PartWayIn);
     const Outcome during = run(c.messages, Arrival::DuringAnalyses);
-    for (const Outcome* o : {&at_once, &part_way, &during}) {
-      const char* how = o == &at_once ? " (at once)" : o == &part_way ? " (part-way in)" : " (during analyses)";
+    for (const Outcome* o : {&at_once, &during}) {
+      const char* how = o == &at_once ? " (at once)" : " (during analyses)";
       EXPECT_EQ(o->written, one_by_one.written) << c.label << how;
       EXPECT_EQ(o->exit.status, one_by_one.exit.status) << c.label << how;
       EXPECT_EQ(o->exit.diagnostic, one_by_one.exit.diagnostic) << c.label << how;
       EXPECT_EQ(o->rows, one_by_one.rows) << c.label << how;
     }
     EXPECT_EQ(at_once.analyses, c.analyses_at_once) << c.label;
-    EXPECT_EQ(part_way.analyses, c.analyses_at_once) << c.label;
     EXPECT_EQ(one_by_one.analyses, c.analyses_one_by_one) << c.label;
     EXPECT_LE(during.analyses, one_by_one.analyses) << c.label;
   }

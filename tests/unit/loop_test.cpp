@@ -130,91 +130,28 @@ TEST(MessageQueue, StopsTakingPastItsBoundUntilDrained) {
   EXPECT_FALSE(full.push("after closing"));
 }
 
-// Bytes served in the given pieces, one per read; the read of the piece at `gate`
-// (when there is one) first waits until open() is called, and end of input follows
-// the last piece.
-class GatedSource final : public ByteSource {
- public:
-  GatedSource(std::vector<std::string> pieces, std::size_t gate) : pieces_(std::move(pieces)), gate_(gate) {}
-  std::variant<std::size_t, IoError> read(char* out, std::size_t size) override {
-    std::unique_lock lock(mutex_);
-    if (next_ == gate_) {
-      reached_ = true;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return open_; });
-    }
-    if (next_ == pieces_.size()) return std::size_t{0};
-    const std::string& piece = pieces_[next_++];
-    EXPECT_LE(piece.size(), size);
-    std::memcpy(out, piece.data(), piece.size());
-    return piece.size();
-  }
-  /// Waits until a read waits at the gate: every piece before it has been read.
-  void wait_at_gate() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return reached_; });
-  }
-  void open() {
-    const std::lock_guard lock(mutex_);
-    open_ = true;
-    changed_.notify_all();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> pieces_;
-  std::size_t gate_;
-  std::size_t next_ = 0;
-  bool reached_ = false;
-  bool open_ = false;
-};
-
-// A look that waits for a message on its way returns at once when none is, and
-// otherwise waits until the message is whole, or until input ends part-way through
-// it; the reader thread says a message is on its way as soon as any of its bytes
-// have been read, whether they came alone or behind the message before.
-TEST(MessageQueue, ALookAheadWaitsForAMessageOnItsWay) {
-  MessageQueue idle;
-  EXPECT_FALSE(idle.next_arriving().has_value());
-
+// The loop's look ahead never waits: while part of a message has been read, nothing is
+// there to take, and the message is, once whole.
+TEST(MessageQueue, AMessagePartWayInIsTakenOnlyOnceWhole) {
   const std::string first = frame("first");
   const std::string second = frame("second");
   const std::size_t half = second.size() / 2;
-  struct Case {
-    const char* label;
-    std::vector<std::string> pieces;  // the read of the last one waits at the gate
-    std::optional<std::string> body;  // nothing: end of input
-  };
-  const Case cases[] = {
-      {"its bytes read behind the message before", {first + second.substr(0, half), second.substr(half)}, "second"},
-      {"its bytes read alone", {first, second.substr(0, half), second.substr(half)}, "second"},
-      {"input ends inside its header", {first, second.substr(0, half), ""}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> pieces = c.pieces;
-    if (pieces.back().empty()) pieces.pop_back();  // end of input waits at the gate
-    auto source = std::make_unique<GatedSource>(pieces, c.pieces.size() - 1);
-    GatedSource& gated = *source;
-    InputReader reader(std::move(source));
-    MessageQueue queue;
-    std::thread reading([&] { read_messages_into(reader, queue); });
-    const ReadResult taken = queue.next();
-    ASSERT_TRUE(std::holds_alternative<std::string>(taken)) << c.label;
-    EXPECT_EQ(std::get<std::string>(taken), "first") << c.label;
-    gated.wait_at_gate();
-    std::thread opening([&] { gated.open(); });
-    const std::optional<ReadResult> later = queue.next_arriving();
-    opening.join();
-    reading.join();
-    ASSERT_TRUE(later.has_value()) << c.label;
-    if (c.body) {
-      ASSERT_TRUE(std::holds_alternative<std::string>(*later)) << c.label;
-      EXPECT_EQ(std::get<std::string>(*later), *c.body) << c.label;
-    } else {
-      EXPECT_TRUE(std::holds_alternative<EndOfInput>(*later)) << c.label;
-    }
-  }
+  auto source = std::make_unique<tessaly_test::GatedSource>(
+      std::vector<std::string>{first + second.substr(0, half), second.substr(half)}, std::vector<std::size_t>{1});
+  tessaly_test::GatedSource& gated = *source;
+  InputReader reader(std::move(source));
+  MessageQueue queue;
+  std::thread reading([&] { read_messages_into(reader, queue); });
+  const ReadResult taken = queue.next();
+  ASSERT_TRUE(std::holds_alternative<std::string>(taken));
+  EXPECT_EQ(std::get<std::string>(taken), "first");
+  gated.wait_at_gate();  // half of the second has been read
+  EXPECT_FALSE(queue.next_now().has_value());
+  gated.open();
+  const ReadResult later = queue.next();
+  reading.join();
+  ASSERT_TRUE(std::holds_alternative<std::string>(later));
+  EXPECT_EQ(std::get<std::string>(later), "second");
 }
 
 // ---- a client that writes one message after another ----
@@ -235,11 +172,7 @@ json::Value document(const std::string& uri, const std::string& text) {
   return params;
 }
 
-/// Waits until `done` says so, or two minutes have passed (a hang guard).
-void wait_until(const std::function<bool()>& done) {
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!done() && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
+using tessaly_test::wait_until;
 
 /// The service's dispatcher, with the first update held up until `ready` (given the
 /// number of bodies the loop has taken) says so, as a long analysis would hold the

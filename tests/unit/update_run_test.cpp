@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
 #include <optional>
 #include <string>
 #include <variant>
@@ -77,7 +80,6 @@ class Watched final : public MessageSource {
     messages_.pop_front();
     return message;
   }
-  std::optional<ReadResult> next_arriving() override { return next_now(); }
 
  private:
   std::deque<ReadResult> messages_;
@@ -161,6 +163,77 @@ TEST(UpdateRun, StopsTakingUpdatesOnceThoseItHoldsComeToTheBoundOfOneBody) {
   EXPECT_EQ(serve(source.queue, out, recorder).status, 0);
   // 80 MB held after the second: the third starts a run of its own.
   EXPECT_EQ(recorder.runs, (std::vector<std::vector<std::string>>{{"file:///w/a.js", "file:///w/b.js"}, {"file:///w/c.js"}}));
+}
+
+std::string parse_request(int id, const std::string& uri, const std::string& text) {
+  json::Value params{json::Object{}};
+  params.set("uri", uri);
+  params.set("text", text);
+  return message(id, "document/parse", std::move(params));
+}
+
+// A client stops part-way through its next message, before the update's analysis or
+// while it runs (stopped in a debugger, say): the update is analysed and stored all the
+// same, and the message, once whole, is answered.
+TEST(UpdateRun, AMessageThatStopsPartWayHoldsUpNoWorkOnTheUpdateBeforeIt) {
+  std::string large;
+  for (int i = 0; large.size() < 200'000; ++i) large += "function f" + std::to_string(i) + "() { zzfx(1, .05, " + std::to_string(i) + "); }\n";
+  for (const bool during_analysis : {false, true}) {
+    TempDir storage;
+    const std::string db_file = tessaly_test::cache_file(storage);
+    const std::string after = parse_request(1, "file:///w/b.js", "zzfx(2)");
+    const std::size_t half = after.size() / 2;
+    // Half the next message comes with the update, or once its analysis is under way;
+    // the rest waits at the last gate, which opens at the end.
+    std::vector<std::string> pieces{initialize(storage.root()) + change("file:///w/a.js", large), after.substr(0, half),
+                                    after.substr(half)};
+    if (!during_analysis) pieces = {pieces[0] + pieces[1], pieces[2]};
+    auto source = std::make_unique<tessaly_test::GatedSource>(
+        pieces, during_analysis ? std::vector<std::size_t>{1, 2} : std::vector<std::size_t>{1});
+    tessaly_test::GatedSource& gated = *source;
+    ReaderThread reader(std::make_unique<InputReader>(std::move(source)));
+    std::string written;
+    std::atomic<std::uint64_t> analyses{0};
+    std::atomic<bool> asked{false};
+    LoopExit exit;
+    std::thread loop([&] {
+      OutputWriter out(written);
+      AppState state;
+      state.on_analysis = [&](std::string_view) { ++analyses; };
+      struct Watching final : ServiceDispatcher {
+        Watching(AppState& s, std::atomic<bool>& a) : ServiceDispatcher(s), asked(a) {}
+        DispatchOutcome dispatch_update(Request update, AnalysisStop& stop) override {
+          struct Noting final : AnalysisStop {
+            Noting(AnalysisStop& i, std::atomic<bool>& a) : inner(i), asked(a) {}
+            bool requested() override {
+              asked = true;
+              return inner.requested();
+            }
+            AnalysisStop& inner;
+            std::atomic<bool>& asked;
+          } noting(stop, asked);
+          return ServiceDispatcher::dispatch_update(std::move(update), noting);
+        }
+        std::atomic<bool>& asked;
+      } dispatcher(state, asked);
+      exit = serve(reader.messages(), out, dispatcher);
+    });
+    gated.wait_at_gate();
+    if (during_analysis) {
+      // The analysis is under way (it has asked whether to go on): half the message comes in.
+      tessaly_test::wait_until([&] { return asked.load(); });
+      gated.open();
+      gated.wait_at_gate();
+    }
+    // The update is stored while the client stays stopped.
+    tessaly_test::wait_until([&] { return analyses.load() == 1 && RawDb(db_file).rows("SELECT count(*) FROM findings")[0][0] != "0"; });
+    EXPECT_EQ(analyses.load(), 1u);
+    EXPECT_NE(RawDb(db_file).rows("SELECT count(*) FROM findings")[0][0], "0") << "the update was not stored";
+    gated.open();
+    loop.join();
+    EXPECT_EQ(exit.status, 0);
+    EXPECT_NE(written.find(R"("id":1,"result":{"findings":[{)"), std::string::npos) << written.substr(0, 300);
+  }
 }
 
 }  // namespace
