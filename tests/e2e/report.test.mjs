@@ -179,6 +179,15 @@ async function parsedFiles(t, workspace, names) {
   return files;
 }
 
+/** A scratch folder holding a workspace `ws` of one file with one ZzFX call, parsed. */
+async function oneSoundWorkspace(t) {
+  const dir = scratch(t);
+  const workspace = join(dir, 'ws');
+  mkdirSync(workspace);
+  writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
+  return { dir, workspace, files: await parsedFiles(t, workspace, ['a.js']) };
+}
+
 /** The page's text with its tags removed. */
 function pageText(html) {
   return html.replace(/<script>[\s\S]*?<\/script>|<style>[\s\S]*?<\/style>/g, '').replace(/<[^>]*>/g, '').replace(/&#39;/g, "'");
@@ -228,11 +237,7 @@ describe('a hostile workspace\'s report', () => {
   });
 
   test('a failed run leaves the earlier report as it was and never blocks the folder', async (t) => {
-    const dir = scratch(t);
-    const workspace = join(dir, 'ws');
-    mkdirSync(workspace);
-    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
-    const files = await parsedFiles(t, workspace, ['a.js']);
+    const { dir, workspace, files } = await oneSoundWorkspace(t);
     const folder = join(dir, 'report');
     await writeReport({ folder, workspace, files });
     const before = Object.fromEntries(readdirSync(folder).map((name) => [name, readFileSync(join(folder, name))]));
@@ -276,11 +281,7 @@ describe('a hostile workspace\'s report', () => {
   });
 
   test('a run that publishes while another is between its renames: both succeed, one whole report in place, nothing beside it', async (t) => {
-    const dir = scratch(t);
-    const workspace = join(dir, 'ws');
-    mkdirSync(workspace);
-    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
-    const files = await parsedFiles(t, workspace, ['a.js']);
+    const { dir, workspace, files } = await oneSoundWorkspace(t);
     const folder = join(dir, 'report');
     await writeReport({ folder, workspace, files, version: 'first' });
     // The other run's finished report, ready to be renamed into place.
@@ -308,11 +309,7 @@ describe('a hostile workspace\'s report', () => {
   });
 
   test('a report folder that is a link: the report is written where it leads, and the link stays', async (t) => {
-    const dir = scratch(t);
-    const workspace = join(dir, 'ws');
-    mkdirSync(workspace);
-    writeFileSync(join(workspace, 'a.js'), 'zzfx(1, 0, 440, 0, .05);\n');
-    const files = await parsedFiles(t, workspace, ['a.js']);
+    const { dir, workspace, files } = await oneSoundWorkspace(t);
     const kept = join(dir, 'kept', 'reports');
     await writeReport({ folder: kept, workspace, files, version: 'first' });
     const link = join(dir, 'report');

@@ -38,4 +38,20 @@ std::vector<std::string> bodies(std::string_view out) {
   return {"<malformed output: " + std::string(out) + ">"};
 }
 
+std::string rpc_body(std::optional<int> id, std::string_view method, tessaly_service::json::Value params) {
+  tessaly_service::json::Value m{tessaly_service::json::Object{}};
+  m.set("jsonrpc", "2.0");
+  if (id) m.set("id", static_cast<std::uint64_t>(*id));
+  m.set("method", method);
+  m.set("params", std::move(params));
+  return tessaly_service::json::to_string(m);
+}
+
+tessaly_service::json::Value document_params(const std::string& uri, const std::string& text) {
+  tessaly_service::json::Value params{tessaly_service::json::Object{}};
+  params.set("uri", uri);
+  params.set("text", text);
+  return params;
+}
+
 }  // namespace tessaly_test

@@ -1,5 +1,6 @@
 // Content-Length framing as a client writes and reads it: one home for building a
-// framed message and for taking the service's output apart into bodies.
+// framed message (and the JSON-RPC body inside) and for taking the service's output
+// apart into bodies.
 //
 //   service.send(frame(R"({"jsonrpc":"2.0","id":1,"method":"shutdown"})"));
 //   EXPECT_EQ(bodies(run.out), std::vector<std::string>{R"({"jsonrpc":"2.0","id":1,"result":null})"});
@@ -10,10 +11,18 @@
 #include <string_view>
 #include <vector>
 
+#include "json.h"
+
 namespace tessaly_test {
 
 /// "Content-Length: N\r\n\r\n" followed by the body.
 std::string frame(std::string_view body);
+
+/// A JSON-RPC body: "jsonrpc", the id (none: a notification), the method and its params.
+std::string rpc_body(std::optional<int> id, std::string_view method, tessaly_service::json::Value params);
+
+/// The params of a document's text: {"uri", "text"}.
+tessaly_service::json::Value document_params(const std::string& uri, const std::string& text);
 
 /// Takes the first framed message, "Content-Length: N\r\n\r\n" + N bytes, off the
 /// front of `out` and returns its body; nullopt, with `out` untouched, when `out`

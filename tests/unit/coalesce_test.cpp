@@ -30,27 +30,16 @@ using tessaly_test::TempDir;
 
 using tessaly_test::frame;
 
-std::string message(std::optional<int> id, std::string_view method, json::Value params) {
-  json::Value m{json::Object{}};
-  m.set("jsonrpc", "2.0");
-  if (id) m.set("id", static_cast<std::uint64_t>(*id));
-  m.set("method", method);
-  m.set("params", std::move(params));
-  return json::to_string(m);
-}
+using tessaly_test::document_params;
+using tessaly_test::rpc_body;
 
-json::Value document(const std::string& uri, const std::string& text) {
-  json::Value params{json::Object{}};
-  params.set("uri", uri);
-  params.set("text", text);
-  return params;
-}
+const auto message = rpc_body;
 
 std::string change(const std::string& uri, const std::string& text) {
-  return message(std::nullopt, "document/didChange", document(uri, text));
+  return rpc_body(std::nullopt, "document/didChange", document_params(uri, text));
 }
 std::string parse(int id, const std::string& uri, const std::string& text) {
-  return message(id, "document/parse", document(uri, text));
+  return rpc_body(id, "document/parse", document_params(uri, text));
 }
 
 struct Outcome {
@@ -140,7 +129,7 @@ struct Case {
 
 std::vector<Case> cases() {
   const std::string bad_params = message(std::nullopt, "document/didChange", json::Value(json::Object{{"uri", json::Value(kA)}}));
-  const std::string with_id = message(5, "document/didChange", document(kA, typed(2)));
+  const std::string with_id = message(5, "document/didChange", document_params(kA, typed(2)));
   return {
       {"one document typed, then parsed",
        {change(kA, typed(1)), change(kA, typed(2)), change(kA, typed(3)), parse(1, kA, typed(3))}, 1, 3},

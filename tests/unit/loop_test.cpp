@@ -157,20 +157,10 @@ TEST(MessageQueue, AMessagePartWayInIsTakenOnlyOnceWhole) {
 // ---- a client that writes one message after another ----
 
 std::string request(std::optional<int> id, const char* method, json::Value params) {
-  json::Value m{json::Object{}};
-  m.set("jsonrpc", "2.0");
-  if (id) m.set("id", static_cast<std::uint64_t>(*id));
-  m.set("method", method);
-  m.set("params", std::move(params));
-  return frame(json::to_string(m));
+  return frame(tessaly_test::rpc_body(id, method, std::move(params)));
 }
 
-json::Value document(const std::string& uri, const std::string& text) {
-  json::Value params{json::Object{}};
-  params.set("uri", uri);
-  params.set("text", text);
-  return params;
-}
+using tessaly_test::document_params;
 
 using tessaly_test::wait_until;
 
@@ -232,9 +222,9 @@ TEST(ReaderThread, ABurstWrittenOneMessageAfterAnotherIsAnalysedOnce) {
   std::string last;
   for (int k = 1; k <= kUpdates; ++k) {
     last = base + std::string(static_cast<std::size_t>(k), 'x') + "\n";
-    messages.push_back(request(std::nullopt, "document/didChange", document(uri, last)));
+    messages.push_back(request(std::nullopt, "document/didChange", document_params(uri, last)));
   }
-  messages.push_back(request(1, "document/parse", document(uri, last)));
+  messages.push_back(request(1, "document/parse", document_params(uri, last)));
   AppState fresh;
   const std::string parse_body = messages.back().substr(messages.back().find("\r\n\r\n") + 4);
   const std::string expected_reply = std::get<Reply>(dispatch(fresh, std::string_view(parse_body))).bytes;

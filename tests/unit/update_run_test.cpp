@@ -31,20 +31,14 @@ using tessaly_test::RawDb;
 using tessaly_test::TempDir;
 using tessaly_test::frame;
 
+using tessaly_test::document_params;
+
 std::string message(std::optional<int> id, std::string_view method, json::Value params) {
-  json::Value m{json::Object{}};
-  m.set("jsonrpc", "2.0");
-  if (id) m.set("id", static_cast<std::uint64_t>(*id));
-  m.set("method", method);
-  m.set("params", std::move(params));
-  return frame(json::to_string(m));
+  return frame(tessaly_test::rpc_body(id, method, std::move(params)));
 }
 
 std::string change(const std::string& uri, const std::string& text) {
-  json::Value params{json::Object{}};
-  params.set("uri", uri);
-  params.set("text", text);
-  return message(std::nullopt, "document/didChange", std::move(params));
+  return message(std::nullopt, "document/didChange", document_params(uri, text));
 }
 
 std::string initialize(const std::string& storage) {
@@ -166,10 +160,7 @@ TEST(UpdateRun, StopsTakingUpdatesOnceThoseItHoldsComeToTheBoundOfOneBody) {
 }
 
 std::string parse_request(int id, const std::string& uri, const std::string& text) {
-  json::Value params{json::Object{}};
-  params.set("uri", uri);
-  params.set("text", text);
-  return message(id, "document/parse", std::move(params));
+  return message(id, "document/parse", document_params(uri, text));
 }
 
 // A client stops part-way through its next message, before the update's analysis or
