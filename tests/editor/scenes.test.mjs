@@ -384,6 +384,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       await waitUntil(async () => { rows = await findingRows(); return rows.length === songs; }, 30000, `${songs} song rows`)
         .catch((error) => { error.message += `; the rows were ${JSON.stringify(rows)}`; throw error; });
       assert.ok(rows.every((label) => label.endsWith(' zzfxm.song')), JSON.stringify(rows));
+      const undo = await wb.collapseSidebarPanesBut('Audio');
+      await wb.screenshot('10-filter-songs-only');
+      await undo();
 
       await pick(async () => {
         await toggleAll.click();
