@@ -70,9 +70,9 @@ class Db {
   /// is stored at once and the run goes on holding: a run of many large documents holds
   /// the findings of a few at a time. fresh_findings answers from what is
   /// held as it would from the stored rows; every other operation stores what is held
-  /// first. Each held write is stored or refused alone, under a savepoint, with the
-  /// error line it writes on its own. Nothing is locked while the writes are held.
-  /// Must not outlive its Db.
+  /// first. Each document's held writes (its findings and its line hashes) are stored
+  /// or refused together, under a savepoint, with the error line they write on their
+  /// own. Nothing is locked while the writes are held. Must not outlive its Db.
   class UpdateRun {
    public:
     explicit UpdateRun(Db& db);

@@ -24,6 +24,9 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
   }
 }
 
+/// How a walk ended: at the end of the tree, told to stop, or past the request's allowance.
+enum class Walked { kDone, kStopped, kOverBudget };
+
 /// Walks a tree with one tree cursor, keeping what the extractors would
 /// otherwise find by climbing or searching the tree:
 ///  - the call/new/arguments ancestors of the current node (for audio files);
@@ -33,8 +36,6 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
 ///  - the constructors of method-call chains already followed.
 /// Every node costs a bounded amount of work, so nesting depth and chain length
 /// cannot make the analysis quadratic or overflow the call stack.
-enum class Walked { kDone, kStopped, kOverBudget };
-
 class Walker {
  public:
   /// Asks `stop` (when given) once every this many nodes.

@@ -58,6 +58,8 @@ export class FolderService {
     this.disposables = [];
     this.disposed = false;
     this.scanRun = undefined;
+    /** The restart under way, which a second restart joins. */
+    this.restarting = undefined;
     /** Aborts every request of this folder when it is removed or the extension stops. */
     this.lifetime = new AbortController();
     /** Paths of open documents skipped as too large, so that each is logged once. */
