@@ -1,4 +1,11 @@
-// Types of `tessaly-service/render`: rendering "zzfx.call" and "zzfxm.song" findings to sound.
+// Types of `tessaly-service/render`: rendering "zzfx.call" and "zzfxm.song" findings to sound,
+// and reading a finding's range on its document text. Each name here is one render.js exports.
 
-export * from './lib/render.js';
-export { RenderedSong, ZzfxmSong, renderZzfxm } from './lib/render-song.js';
+export {
+  DEFAULT_SEED, MAX_SECONDS, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav,
+  readZzfxParams, renderZzfx, zzfxLength,
+} from './lib/render.js';
+export {
+  MAX_SONG_SECONDS, MAX_SONG_WORK, RenderedSong, ZzfxmSong, beatLength, encodeStereoWav, renderZzfxm,
+} from './lib/render-song.js';
+export { lineStarts, rangeProblem, squeeze, textOfRange } from './lib/source-text.js';

@@ -1,8 +1,30 @@
 'use strict';
-// The package's render entry, `tessaly-service/render`: ZzFX calls and ZzFXM songs to sound.
+// The package's render entry, `tessaly-service/render`: ZzFX calls and ZzFXM songs to sound,
+// and the helpers that read a finding's range on its document text.
 // It alone loads zzfx and wavefile, so a bundle of the core entry carries neither.
 
-const { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx } = require('./lib/render.js');
-const { renderZzfxm } = require('./lib/render-song.js');
+const {
+  DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav, readZzfxParams, renderZzfx, zzfxLength,
+} = require('./lib/render.js');
+const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
+const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./lib/source-text.js');
 
-module.exports = { DEFAULT_SEED, ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams, renderZzfx, renderZzfxm };
+module.exports = {
+  DEFAULT_SEED,
+  MAX_SECONDS,
+  MAX_SONG_SECONDS,
+  MAX_SONG_WORK,
+  ZZFX_PARAM_NAMES,
+  ZzfxRenderError,
+  beatLength,
+  encodeStereoWav,
+  encodeWav,
+  lineStarts,
+  rangeProblem,
+  readZzfxParams,
+  renderZzfx,
+  renderZzfxm,
+  squeeze,
+  textOfRange,
+  zzfxLength,
+};

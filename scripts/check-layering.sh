@@ -4,6 +4,7 @@
 # it in the order below (README, "Module order"), and a module's internal
 # header (<module>_internal.h) is included by that module alone. Prints each
 # violation and fails if there is any.
+# It also checks that the JavaScript packages import each other by name.
 #   scripts/check-layering.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -71,6 +72,19 @@ for file in src/*.h src/*.cpp; do
       failures=$((failures + 1))
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+done
+
+# The JavaScript packages of the workspace (client, report, extension) reach
+# each other only by package name, as a user's code would, so each one uses
+# only what another one exports: no relative import leaves its own folder.
+for package in client report extension; do
+  while IFS=: read -r file line spec; do
+    target=$(realpath -m --relative-to=. "$(dirname "$file")/${spec//\'/}")
+    [[ $target == "$package"/* ]] && continue
+    echo "layering: $file:$line imports $spec, outside $package/: import the package by its name"
+    failures=$((failures + 1))
+  done < <(grep -rnoE --include='*.js' --include='*.mjs' --exclude-dir=node_modules --exclude-dir=dist \
+    "(from |require\(|import\()'(\.\./)+[^']*'" "$package" | sed -E "s/:(from |require\(|import\()/:/" || true)
 done
 
 if ((failures)); then

@@ -33,4 +33,4 @@ if ! { cmake -S . -B build "${configure[@]}" && cmake --build build -j "$(nproc)
   exit 1
 fi
 echo
-node client/demo.mjs "${folder[@]}"
+node report/demo.mjs "${folder[@]}"

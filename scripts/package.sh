@@ -85,6 +85,7 @@ for target in "${targets[@]}"; do
   fi
   cmake --build "$dir" -j "$(nproc)" --target tessaly-service >&2
 
+  # packages/<target> holds the manifest without os and cpu (see platform-manifest.mjs).
   package="$stage/$target"
   mkdir -p "$package"
   node scripts/platform-manifest.mjs "$target" > "$package/package.json"

@@ -1,9 +1,11 @@
-// Prints the package.json of the binary package of one target, such as
-// linux-arm64: @tessaly-service/linux-arm64, at the client's version and
-// licence, holding only bin/ (and the notices of what the binary links in),
-// which npm installs only where os and cpu match.
-// Fails when client/package.json does not list it as an optional dependency at
-// that version, since npm would then never install it.
+// Prints the package.json that ships in the binary package of one target, such
+// as linux-arm64: packages/<target>/package.json with the os and cpu on which
+// npm installs it. The folder's own manifest has neither, so that the folder is
+// an npm workspace on every machine and stands in for the package in a
+// checkout; what it ships is only bin/ (and the notices of what the binary
+// links in). Fails when the folder's name or version is not the one
+// client/package.json lists in optionalDependencies, since npm would then
+// never install it.
 //   node scripts/platform-manifest.mjs linux-arm64
 
 import { readFileSync } from 'node:fs';
@@ -15,20 +17,17 @@ if (!match) {
   process.exit(2);
 }
 const [, os, cpu] = match;
-const client = JSON.parse(readFileSync(new URL('../client/package.json', import.meta.url), 'utf8'));
+const readJson = (path) => JSON.parse(readFileSync(new URL(path, import.meta.url), 'utf8'));
+const client = readJson('../client/package.json');
+const manifest = readJson(`../packages/${target}/package.json`);
 const name = `@tessaly-service/${target}`;
-if (client.optionalDependencies?.[name] !== client.version) {
-  console.error(`platform-manifest: client/package.json must list ${name} at ${client.version} in optionalDependencies`);
+if (manifest.name !== name || manifest.version !== client.version || client.optionalDependencies?.[name] !== client.version) {
+  console.error(`platform-manifest: packages/${target} must be ${name} at ${client.version}, `
+    + 'and client/package.json must list it at that version in optionalDependencies');
   process.exit(1);
 }
-const systems = { linux: 'Linux', darwin: 'macOS', win32: 'Windows' };
-const cpus = { x64: 'x86-64', arm64: 'arm64' };
-console.log(JSON.stringify({
-  name,
-  version: client.version,
-  description: `The ${client.name} binary for ${systems[os]} on ${cpus[cpu]}; installed by ${client.name}, not on its own`,
-  license: client.license,
-  os: [os],
-  cpu: [cpu],
-  files: ['bin/', 'THIRD_PARTY_NOTICES'],
-}, null, 2));
+if (manifest.os || manifest.cpu) {
+  console.error(`platform-manifest: packages/${target}/package.json names no os or cpu: they are added here`);
+  process.exit(1);
+}
+console.log(JSON.stringify({ ...manifest, os: [os], cpu: [cpu] }, null, 2));

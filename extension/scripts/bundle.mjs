@@ -13,7 +13,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const extensionRoot = join(here, '..');
 const require = createRequire(join(extensionRoot, '..', 'package.json'));
 
-// The client's report module asks a createRequire() for the package.json of
+// The report module asks a createRequire() for the package.json of
 // zzfx and littlejsengine to print their versions. A bundle has no
 // node_modules beside it, so those answers are written into the bundle when it
 // is made; any other id throws, and the editor tests run the report.
@@ -23,7 +23,7 @@ const manifests = Object.fromEntries(REPORTED_PACKAGES.map((name) => [`${name}/p
 const reportRequire = {
   name: 'report-require',
   setup(b) {
-    b.onResolve({ filter: /^node:module$/ }, (args) => (/client[\\/]report\.mjs$/.test(args.importer)
+    b.onResolve({ filter: /^node:module$/ }, (args) => (/report[\\/]report\.mjs$/.test(args.importer)
       ? { path: 'report-require', namespace: 'report-require' }
       : undefined));
     b.onLoad({ filter: /.*/, namespace: 'report-require' }, () => ({

@@ -5,6 +5,7 @@
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
+import { toRange } from 'tessaly-service/vscode';
 import * as vscode from 'vscode';
 
 import { FolderService, LANGUAGES } from './folder-service.mjs';
@@ -12,7 +13,6 @@ import { hoverProvider } from './hover-provider.mjs';
 import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
 import { ReportPanels } from './report-view.mjs';
-import { toRange } from '../../client/vscode.js';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
 import { lensCommand, statusText } from './texts.mjs';

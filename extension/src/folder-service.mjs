@@ -6,11 +6,12 @@ import { createHash } from 'node:crypto';
 import { lstat, mkdir, readFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { ServiceError, TessalyClient, pathToUri, uriToPath } from '../../client/index.js';
+import { ServiceError, TessalyClient, pathToUri, uriToPath } from 'tessaly-service';
+import { checkVersion, logOptions, superviseService } from 'tessaly-service/vscode';
+
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
 import { scanLists } from './scan-rules.mjs';
-import { checkVersion, logOptions, superviseService } from '../../client/vscode.js';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;

@@ -2,8 +2,9 @@
 // It shows only findings of the text the editor holds: a live entry of the same
 // document version, or the file's findings while the document is unedited.
 
-import { ZZFX_PARAM_NAMES } from '../../client/render.js';
-import { toRange } from '../../client/vscode.js';
+import { ZZFX_PARAM_NAMES } from 'tessaly-service/render';
+import { toRange } from 'tessaly-service/vscode';
+
 import { findingAt } from './findings-tree.mjs';
 import { PLAYABLE_KINDS, render } from './sounds.mjs';
 import { hoverMarkdown } from './texts.mjs';

@@ -7,7 +7,7 @@ import { createHash, randomBytes } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { writeReport } from '../../client/report.mjs';
+import { writeReport } from 'tessaly-report';
 
 /** The report page made fit for a webview: `wavUri(name)` gives the URI of a WAV file beside it. */
 export function webviewReportPage(html, { nonce, cspSource, wavUri }) {

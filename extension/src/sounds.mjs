@@ -7,8 +7,7 @@
 
 import { createHash } from 'node:crypto';
 
-import { ZzfxRenderError, renderZzfx, renderZzfxm } from '../../client/render.js';
-import { lineStarts, textOfRange } from '../../client/lib/source-text.js';
+import { ZzfxRenderError, lineStarts, renderZzfx, renderZzfxm, textOfRange } from 'tessaly-service/render';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;

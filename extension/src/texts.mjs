@@ -1,7 +1,7 @@
 // What the extension shows in words: lens titles, the status bar, hovers.
 // Pure functions of the findings and the service's state.
 
-import { WAVE_HEIGHT, WAVE_WIDTH, waveformPath } from '../../client/waveform.mjs';
+import { WAVE_HEIGHT, WAVE_WIDTH, waveformPath } from 'tessaly-report/waveform';
 
 export const PLAY_TITLE = '▶ Play';
 

@@ -29,7 +29,7 @@ test('a binary that cannot start rejects requests instead of hanging', async (t)
 });
 
 function runDemo(...args) {
-  return execFileSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
+  return execFileSync(process.execPath, ['report/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
 }
 
 test('the demo shows the example game\'s findings in an aligned table', () => {
@@ -82,13 +82,13 @@ test('the demo shows progress on long work: plain lines in a log, one rewritten 
   const folder = join(scratch(t), 'many');
   mkdirSync(folder);
   for (let i = 0; i < 401; i++) writeFileSync(join(folder, `f${i}.js`), i % 100 ? 'export {};\n' : 'zzfx(1);\n');
-  const plain = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder], { encoding: 'utf8' });
+  const plain = spawnSync(process.execPath, ['report/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder], { encoding: 'utf8' });
   assert.equal(plain.status, 0, plain.stderr);
   assert.equal(plain.stderr, 'demo: scanned 401 files, parsed 200 of them\ndemo: scanned 401 files, parsed 400 of them\n');
   assert.match(plain.stdout, /^5 findings: 5 zzfx\.call\.$/m);
 
   // script(1) gives the demo a terminal; what it wrote comes back on the pipe.
-  const command = [process.execPath, 'client/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder].map((arg) => `'${arg}'`).join(' ');
+  const command = [process.execPath, 'report/demo.mjs', '--binary', SERVICE_BIN, '--no-report', folder].map((arg) => `'${arg}'`).join(' ');
   const terminal = spawnSync('script', ['-qec', command, '/dev/null'], { encoding: 'utf8' });
   assert.equal(terminal.status, 0, terminal.stdout);
   const updates = terminal.stdout.split('\r\x1b[K');

@@ -10,7 +10,7 @@ import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { DEFAULT_SEED, renderZzfx } from '../../client/render.mjs';
-import { describe as describeFinding, sourceFile } from '../../client/describe.mjs';
+import { describe as describeFinding, sourceFile } from 'tessaly-report/describe';
 import { seededRandom, zzfxLength } from '../../client/lib/render.js';
 import { MAX_SOURCE } from '../../client/lib/zzfx-params.js';
 import { scratch, start } from './helpers.mjs';

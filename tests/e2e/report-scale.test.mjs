@@ -44,7 +44,7 @@ test('a report of 500 findings in 200 files with long paths lays out in Chromium
     writeFileSync(path, fileText(i));
   }
   const report = join(dir, 'report');
-  const run = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, workspace, '--report', report], { encoding: 'utf8' });
+  const run = spawnSync(process.execPath, ['report/demo.mjs', '--binary', SERVICE_BIN, workspace, '--report', report], { encoding: 'utf8' });
   assert.equal(run.status, 0, run.stderr);
   assert.match(run.stdout, /^500 findings: 100 zzfx\.call, 200 audio\.file, 200 tone\.synth\.$/m);
 

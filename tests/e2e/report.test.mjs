@@ -11,13 +11,13 @@ import { before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
 import { renderZzfxm } from '../../client/render.js';
-import { writeReport } from '../../client/report.mjs';
+import { writeReport } from 'tessaly-report';
 import { SERVICE_BIN, openPage, scratch, start } from './helpers.mjs';
 
 const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
 
 function runDemo(...args) {
-  const run = spawnSync(process.execPath, ['client/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
+  const run = spawnSync(process.execPath, ['report/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
   return { status: run.status, out: run.stdout, err: run.stderr };
 }
 

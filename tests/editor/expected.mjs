@@ -11,9 +11,8 @@ import { join, relative, resolve } from 'node:path';
 import { REPO } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
-const { pathToUri, startService, uriToPath } = require(join(REPO, 'client/index.js'));
-const { renderZzfx } = require(join(REPO, 'client/lib/render.js'));
-const { renderZzfxm } = require(join(REPO, 'client/lib/render-song.js'));
+const { pathToUri, startService, uriToPath } = require('tessaly-service');
+const { renderZzfx, renderZzfxm } = require('tessaly-service/render');
 
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? join(REPO, 'build/tessaly-service'));
 

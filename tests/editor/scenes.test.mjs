@@ -16,7 +16,7 @@ import {
 } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
-const { ZZFX_PARAM_NAMES } = require(join(REPO, 'client/lib/zzfx-params.js'));
+const { ZZFX_PARAM_NAMES } = require('tessaly-service/render');
 
 const PLAY = '▶ Play';
 const SOUNDS = /^♪ \d+ sounds?$/;

@@ -168,6 +168,17 @@ describe('installed with npm', () => {
     }
   });
 
+  test('the package is exactly the client folder: every file of it installed, and nothing else', () => {
+    /** The files under a folder, relative, leaving out what npm writes beside a package (node_modules). */
+    const filesUnder = (root) => readdirSync(root, { recursive: true, withFileTypes: true })
+      .filter((entry) => entry.isFile())
+      .map((entry) => join(entry.parentPath, entry.name).slice(root.length + 1))
+      .filter((file) => !file.split('/').includes('node_modules'))
+      .sort();
+    const repo = join(import.meta.dirname, '../..');
+    assert.deepEqual(filesUnder(installedFile(consumer)), filesUnder(join(repo, 'client')));
+  });
+
   test('the core entry has no renderer, the render entry has it, and nothing reaches into vscode-jsonrpc', () => {
     const out = runOk(consumer, process.execPath, ['--input-type=module', '-e', `
       import * as core from '${PACKAGE_NAME}';
@@ -181,7 +192,9 @@ describe('installed with npm', () => {
     assert.deepEqual(JSON.parse(out), {
       core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
-      render: ['DEFAULT_SEED', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'readZzfxParams', 'renderZzfx', 'renderZzfxm'],
+      render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError',
+        'beatLength', 'encodeStereoWav', 'encodeWav', 'lineStarts', 'rangeProblem', 'readZzfxParams', 'renderZzfx',
+        'renderZzfxm', 'squeeze', 'textOfRange', 'zzfxLength'],
       adapter: ['PACKAGE_VERSION', 'checkVersion', 'logOptions', 'superviseService', 'toRange', 'toVscodeUri'],
       same: true,
     });

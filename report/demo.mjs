@@ -2,7 +2,7 @@
 // way an editor extension would, prints what it finds as a table, and writes
 // a report page that plays the ZzFX sounds and ZzFXM songs it found.
 //
-//   node client/demo.mjs [folder] [--binary path/to/tessaly-service]
+//   node report/demo.mjs [folder] [--binary path/to/tessaly-service]
 //                        [--report folder | --no-report]
 
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
@@ -10,8 +10,9 @@ import { tmpdir } from 'node:os';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { pathToUri, startService, uriToPath } from 'tessaly-service';
+
 import { describe, human, sourceFile } from './describe.mjs';
-import { pathToUri, startService, uriToPath } from './index.mjs';
 import { writeReport } from './report.mjs';
 
 const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), '..');
@@ -48,7 +49,7 @@ function plural(count, word) {
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   if (options.help) {
-    console.log('usage: node client/demo.mjs [folder] [--binary path/to/tessaly-service] [--report folder | --no-report]');
+    console.log('usage: node report/demo.mjs [folder] [--binary path/to/tessaly-service] [--report folder | --no-report]');
     return 0;
   }
   if (!statSync(options.folder, { throwIfNoEntry: false })?.isDirectory()) {

@@ -1,8 +1,9 @@
 // One line of plain text about a finding, for the demo's table and the
 // report page: what it plays, or where its data is.
 
-import { lineStarts, squeeze, textOfRange } from './lib/source-text.js';
-import { ZZFX_PARAM_NAMES, ZzfxRenderError, readZzfxParams } from './lib/zzfx-params.js';
+import {
+  ZZFX_PARAM_NAMES, ZzfxRenderError, lineStarts, readZzfxParams, squeeze, textOfRange,
+} from 'tessaly-service/render';
 
 /** A document as the descriptions read it; `starts` are its `lineStarts`. */
 export function sourceFile(text) {

@@ -9,8 +9,9 @@ import { basename, dirname, isAbsolute, join, relative, resolve, sep } from 'nod
 import { pathToFileURL } from 'node:url';
 
 import { describe, human, sourceFile, sourceOf } from './describe.mjs';
-import { DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx } from './lib/render.js';
-import { MAX_SONG_SECONDS, renderZzfxm } from './lib/render-song.js';
+import {
+  DEFAULT_SEED, MAX_SECONDS, MAX_SONG_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm,
+} from 'tessaly-service/render';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 
@@ -198,7 +199,7 @@ function variableSetting(source, varRef) {
  * @param {object} options
  * @param {string} options.folder where index.html and the WAV files go; created, or emptied of an earlier report
  * @param {string} options.workspace the workspace folder (absolute)
- * @param {{ name: string, path: string, text: string, findings: import('./index.mjs').Finding[] }[]} options.files
+ * @param {{ name: string, path: string, text: string, findings: import('tessaly-service').Finding[] }[]} options.files
  *   every file that was parsed: its name relative to the workspace, its absolute path, its text and findings
  * @param {string} [options.version] the service's version, for the page
  * @param {number} [options.seed] seed of ZzFX's randomness
