@@ -25,6 +25,7 @@
 #include "handlers.h"
 #include "json.h"
 #include "loop.h"
+#include "loop_input.h"
 #include "rpc.h"
 
 using namespace tessaly_service;

@@ -19,6 +19,7 @@
 #include "framing_bytes.h"
 #include "handlers.h"
 #include "loop.h"
+#include "loop_input.h"
 #include "service_checker.h"
 #include "service_generator.h"
 

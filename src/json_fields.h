@@ -23,9 +23,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -222,7 +223,8 @@ struct Text {
 /// `"name":` (colon) or `"name"` (no colon).
 constexpr Text quoted(std::string_view name, bool colon) {
   Text text;
-  if (name.size() + 3 > sizeof text.chars) throw "name too long for a constant text";
+  // Not a constant expression, so a name too long fails to compile.
+  if (name.size() + 3 > sizeof text.chars) std::abort();
   text.chars[text.size++] = '"';
   for (char c : name) text.chars[text.size++] = c;
   text.chars[text.size++] = '"';

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform_numbers.h"
 #include "text.h"
 
 namespace tessaly_service::json {
@@ -444,7 +445,7 @@ bool Reader::parse_number(Out* out) {
 
   double d = 0.0;
   const char* begin = text_.data() + start;
-  const auto res = std::from_chars(begin, text_.data() + pos_, d);
+  const auto res = platform::read_double(begin, text_.data() + pos_, d);
   if (res.ec == std::errc::result_out_of_range) {
     if (first_digit + exponent >= 0) return fail("number out of range");
     d = negative ? -0.0 : 0.0;  // below the smallest double

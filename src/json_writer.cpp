@@ -99,7 +99,7 @@ class Emitter {
     } else {
       blocks_.back().second = static_cast<std::size_t>(cur_ - blocks_.back().first.get());
     }
-    blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlock), kBlock);
+    blocks_.emplace_back(std::unique_ptr<char[]>(new char[kBlock]), kBlock);
     cur_ = blocks_.back().first.get();
     end_ = cur_ + kBlock;
   }

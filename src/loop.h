@@ -1,14 +1,10 @@
-// The service's main loop: whole messages come from a reader thread through a
-// bounded queue, each body is decoded once, document updates that replace each
-// other are coalesced, and every answer is written before the next message is
-// handled.
+// The service's main loop: whole messages come from standard input, each body is
+// decoded once, document updates that replace each other are coalesced, and every
+// answer is written before the next message is handled.
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -18,6 +14,9 @@
 #include "rpc.h"
 
 namespace tessaly_service {
+
+/// What a message held in memory costs beside its body, in the bounds on held input.
+constexpr std::size_t kBytesPerMessage = 256;
 
 /// Where the loop takes its messages from, in arrival order: bodies, then one end of
 /// input or one framing error, after which nothing more is asked.
@@ -30,62 +29,13 @@ class MessageSource {
   virtual std::optional<ReadResult> next_now() = 0;
 };
 
-/// Messages handed from the thread that reads them to the loop. Bounded: once more
-/// than `most_waiting_bytes` wait (bodies, plus 256 bytes of bookkeeping each), push
-/// waits until the loop has taken every one of them, so a client that writes faster
-/// than the service works holds at most that much of its input in memory.
-class MessageQueue final : public MessageSource {
- public:
-  static constexpr std::size_t kBytesPerMessage = 256;
-  static constexpr std::size_t kMostWaitingBytes = 2 * kMaxBodyBytes;
-
-  explicit MessageQueue(std::size_t most_waiting_bytes = kMostWaitingBytes) : most_waiting_bytes_(most_waiting_bytes) {}
-
-  /// Adds a message; returns false without adding it once the queue is closed.
-  bool push(ReadResult message);
-  /// Wakes a push that waits for room and refuses every later one.
-  void close();
-
-  ReadResult next() override;
-  std::optional<ReadResult> next_now() override;
-  /// Messages waiting now.
-  std::size_t waiting() const;
-
- private:
-  ReadResult take();  // with the lock held and a message waiting
-
-  const std::size_t most_waiting_bytes_;
-  mutable std::mutex mutex_;
-  std::condition_variable arrived_;
-  std::condition_variable drained_;
-  std::deque<ReadResult> messages_;
-  std::size_t waiting_bytes_ = 0;
-  bool closed_ = false;
-};
-
-/// Reads whole messages from `reader` into `queue` until end of input, a framing
-/// error (both of which are queued too) or a closed queue.
-void read_messages_into(InputReader& reader, MessageQueue& queue);
-
-/// A thread that drains an input into a MessageQueue while the loop works, so that
-/// whatever a client writes during an analysis is waiting, whole, when it ends.
-class ReaderThread {
- public:
-  explicit ReaderThread(std::unique_ptr<InputReader> reader,
-                        std::size_t most_waiting_bytes = MessageQueue::kMostWaitingBytes);
-  /// Closes the queue and lets the thread go: a read may wait for input that never
-  /// comes, and the process ends without it. The reader and the queue live as long
-  /// as the thread needs them.
-  ~ReaderThread();
-  ReaderThread(const ReaderThread&) = delete;
-  ReaderThread& operator=(const ReaderThread&) = delete;
-
-  MessageQueue& messages();
-
- private:
-  struct Shared;
-  std::shared_ptr<Shared> shared_;
-};
+/// The messages of standard input, in arrival order. Where there are threads, a
+/// thread of their own reads them into a bounded queue while the loop works
+/// (loop_input.h), so whatever a client writes during an analysis is waiting, whole,
+/// when it ends. On WASI (no threads) the loop reads them itself when it asks for
+/// one, and `next_now` has none: updates that arrive during an analysis are handled
+/// one by one, with the same answers.
+std::unique_ptr<MessageSource> standard_input_messages();
 
 /// How the loop ended: the exit status and, after a transport error, the line
 /// (with its line feed) that belongs on standard error.

@@ -56,15 +56,13 @@ int main() {
   // a closed output is a write error, and the standard streams carry raw bytes.
   tessaly_service::platform::prepare_process();
 
-  // Standard input is drained by a thread of its own while the loop works.
-  tessaly_service::ReaderThread input(
-      std::make_unique<tessaly_service::InputReader>(tessaly_service::platform::kStandardInput));
+  const std::unique_ptr<tessaly_service::MessageSource> input = tessaly_service::standard_input_messages();
   tessaly_service::OutputWriter output(tessaly_service::platform::kStandardOutput);
   int status = 0;
   {
     tessaly_service::AppState state;
     TrimmingDispatcher dispatcher(state);
-    const tessaly_service::LoopExit exit = tessaly_service::serve(input.messages(), output, dispatcher);
+    const tessaly_service::LoopExit exit = tessaly_service::serve(*input, output, dispatcher);
     tessaly_service::write_diagnostic_line(exit.diagnostic);
     status = exit.status;
   }  // the state, and with it the cache connection, is closed before the process ends

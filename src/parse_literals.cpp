@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "parse_internal.h"
+#include "platform_numbers.h"
 
 namespace tessaly_service {
 namespace {
@@ -68,7 +69,7 @@ std::optional<double> decimal_literal_value(std::string_view text) {
   if (i != text.size()) return std::nullopt;
 
   double value = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [ptr, ec] = platform::read_double(text.data(), text.data() + text.size(), value);
   if (ec == std::errc() && ptr == text.data() + text.size()) return value;
   if (ec == std::errc::result_out_of_range) {
     return decimal_literal_overflows(text) ? std::numeric_limits<double>::infinity() : 0.0;

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <system_error>
@@ -17,8 +19,12 @@ namespace tessaly_service::platform {
 
 namespace {
 
-/// The path as a C string, or nullptr when it holds a NUL byte.
-const char* c_path(const std::string& path) { return path.find('\0') == std::string::npos ? path.c_str() : nullptr; }
+bool holds_nul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+/// The path as a C string for a call on the file it names, or nullptr when it names
+/// none: it holds a NUL byte, or it is empty (no file on POSIX; WASI would take the
+/// current folder).
+const char* c_path(const std::string& path) { return path.empty() || holds_nul(path) ? nullptr : path.c_str(); }
 
 bool is_directory(const std::string& path) {
   const char* name = c_path(path);
@@ -41,13 +47,48 @@ std::string parent_of(const std::string& path) {
 /// The modification time in whole seconds since 1970; 0 for earlier times.
 std::int64_t unix_seconds(const struct stat& info) {
   const std::int64_t seconds = info.st_mtim.tv_sec;
+#if defined(__wasi__)
+  // WASI gives times as unsigned nanoseconds since 1970, so one before 1970 arrives
+  // as one past 2262, where no signed count of nanoseconds reaches.
+  if (seconds > std::numeric_limits<std::int64_t>::max() / 1'000'000'000) return 0;
+#endif
   return seconds < 0 ? 0 : seconds;
+}
+
+/// Files read where allocation failures cannot be caught are at most this large, a
+/// quarter of WASI's 4 GiB of linear memory.
+constexpr std::size_t kLargestFileWithoutExceptions = std::size_t{1} << 30;
+
+/// The bytes of an open regular file and its time, or nothing once it holds more
+/// than `most_bytes` or a read fails.
+std::optional<FileContent> read_open_file(int fd, const struct stat& info, std::size_t most_bytes) {
+  // One byte more than the reported size, so that an unchanged file is read by one
+  // read() and the end confirmed by a second that returns 0.
+  if (static_cast<std::uint64_t>(info.st_size) >= most_bytes) return std::nullopt;
+  std::string data;
+  data.resize(static_cast<std::size_t>(info.st_size) + 1);
+  std::size_t used = 0;
+  for (;;) {
+    if (used == data.size()) {
+      if (data.size() > most_bytes / 2) return std::nullopt;
+      data.resize(data.size() * 2);
+    }
+    const ssize_t got = read(fd, data.data() + used, data.size() - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  data.resize(used);
+  return FileContent{std::move(data), unix_seconds(info)};
 }
 
 }  // namespace
 
 std::optional<DatabaseName> database_name(const std::string& path) {
-  if (c_path(path) == nullptr) return std::nullopt;
+  if (holds_nul(path)) return std::nullopt;
   return DatabaseName{path, nullptr};
 }
 
@@ -69,30 +110,20 @@ std::optional<FileContent> read_regular_file(const std::string& path) {
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
 
-  // One byte more than the reported size, so that an unchanged file is read by one
-  // read() and the end confirmed by a second that returns 0. A file too large for
-  // memory is one that cannot be read.
+  // A file too large for memory is one that cannot be read. Where a failed
+  // allocation cannot be caught (a build without exceptions, such as WASI's, whose
+  // failed allocation ends the process), a file is refused by its size instead.
+#if defined(__cpp_exceptions)
   try {
-    std::string data;
-    data.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t used = 0;
-    for (;;) {
-      if (used == data.size()) data.resize(data.size() * 2);
-      const ssize_t got = read(fd, data.data() + used, data.size() - used);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return std::nullopt;
-      }
-      if (got == 0) break;
-      used += static_cast<std::size_t>(got);
-    }
-    data.resize(used);
-    return FileContent{std::move(data), unix_seconds(info)};
+    return read_open_file(fd, info, std::numeric_limits<std::size_t>::max());
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   } catch (const std::length_error&) {
     return std::nullopt;
   }
+#else
+  return read_open_file(fd, info, kLargestFileWithoutExceptions);
+#endif
 }
 
 std::int64_t modification_seconds(const std::string& path) {
@@ -104,7 +135,7 @@ std::int64_t modification_seconds(const std::string& path) {
 }
 
 std::optional<FileSystemError> make_directories(const std::string& dir) {
-  if (c_path(dir) == nullptr) return FileSystemError{"path contains a NUL byte"};
+  if (holds_nul(dir)) return FileSystemError{"path contains a NUL byte"};
   // Walk up to the deepest ancestor that exists or can be made, then create downwards.
   std::vector<std::string> missing;
   for (std::string current = without_trailing_slashes(dir); !current.empty(); current = parent_of(current)) {

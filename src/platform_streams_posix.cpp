@@ -10,10 +10,19 @@
 
 namespace tessaly_service::platform {
 
+namespace {
+
+// strerror_r comes in two forms: GNU's returns the text, which may be a static
+// string instead of the scratch buffer; XSI's (musl, wasi-libc) fills the buffer
+// and returns 0.
+[[maybe_unused]] const char* error_description(const char* gnu_result, const char*) { return gnu_result; }
+[[maybe_unused]] const char* error_description(int xsi_result, const char* scratch) { return xsi_result == 0 ? scratch : "Unknown error"; }
+
+}  // namespace
+
 std::string system_error_text(int error_number) {
-  char scratch[256];
-  // GNU strerror_r may return a static string instead of filling the scratch buffer.
-  const char* description = strerror_r(error_number, scratch, sizeof scratch);
+  char scratch[256] = {};
+  const char* description = error_description(strerror_r(error_number, scratch, sizeof scratch), scratch);
   return std::string(description) + " (os error " + std::to_string(error_number) + ")";
 }
 

@@ -3,6 +3,7 @@
 // listening, and memory at the body limit and under endless headers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,16 +102,21 @@ TEST(ServiceFraming, OversizedLengthIsRefusedFromTheHeaderAlone) {
 }
 
 TEST(ServiceFraming, ClosedOutputIsAWriteError) {
+  // The system's number for a closed pipe: Linux's 32, or the one of the system the
+  // service under test runs on (WASI's is 64).
+  const char* number = std::getenv("TESSALY_SERVICE_EPIPE");
+  const std::string broken_pipe = "tessaly-service: write error: Broken pipe (os error "
+                                  + std::string(number != nullptr ? number : "32") + ")\n";
   ServiceOptions options;
   options.close_output = true;
   ServiceRun run = run_service(frame(kNope) + frame(kNope), options);
-  EXPECT_EQ(run.err, "tessaly-service: write error: Broken pipe (os error 32)\n");
+  EXPECT_EQ(run.err, broken_pipe);
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(run.signal, 0);
 
   // The same when the only reply is the one to "shutdown".
   run = run_service(frame(R"({"id":1,"method":"shutdown"})"), options);
-  EXPECT_EQ(run.err, "tessaly-service: write error: Broken pipe (os error 32)\n");
+  EXPECT_EQ(run.err, broken_pipe);
   EXPECT_EQ(run.exit_status, 1);
 }
 

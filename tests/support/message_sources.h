@@ -17,6 +17,7 @@
 
 #include "framing.h"
 #include "loop.h"
+#include "loop_input.h"
 
 namespace tessaly_test {
 

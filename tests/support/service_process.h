@@ -29,8 +29,15 @@
 
 namespace tessaly_test {
 
+/// The service the tests start: TESSALY_SERVICE_UNDER_TEST when set (another build
+/// of it, such as the WebAssembly one's launcher), else this build's binary.
+inline std::string service_under_test() {
+  const char* other = std::getenv("TESSALY_SERVICE_UNDER_TEST");
+  return other != nullptr && *other != '\0' ? other : TESSALY_SERVICE_BIN;
+}
+
 struct ServiceOptions {
-  std::string binary = TESSALY_SERVICE_BIN;
+  std::string binary = service_under_test();
   /// Folder the service starts in; empty keeps the test's own.
   std::string working_dir;
   /// Close our reading end of the service's standard output before sending anything,

@@ -2,6 +2,7 @@
 // queue between the reader thread and the loop, and a client writing a burst one
 // message after another while the service works.
 #include "loop.h"
+#include "loop_input.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -20,6 +20,7 @@
 #include "handlers.h"
 #include "json.h"
 #include "loop.h"
+#include "loop_input.h"
 #include "message_sources.h"
 #include "rpc.h"
 
