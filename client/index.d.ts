@@ -4,7 +4,7 @@
 export type * from './lib/protocol.js';
 export * from './lib/client.js';
 export {
-  ResolvedBinary, SUPPORTED_PLATFORMS, copyBinaryForTarget, platformOfVsceTarget, resolveBinary,
+  ResolvedBinary, SUPPORTED_PLATFORMS, WASM_PACKAGE, copyBinaryForTarget, platformOfVsceTarget, resolveBinary,
 } from './lib/binary.js';
 export * from './lib/errors.js';
 export * from './lib/uri.js';

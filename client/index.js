@@ -6,7 +6,7 @@
 // (render.js), the editor adapter in vscode.js, test seams in testing.js.
 
 const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js');
-const { SUPPORTED_PLATFORMS, copyBinaryForTarget, platformOfVsceTarget, resolveBinary } = require('./lib/binary.js');
+const { SUPPORTED_PLATFORMS, WASM_PACKAGE, copyBinaryForTarget, platformOfVsceTarget, resolveBinary } = require('./lib/binary.js');
 const { ResponseError, ServiceError } = require('./lib/errors.js');
 const { pathToUri, uriToPath } = require('./lib/uri.js');
 
@@ -14,6 +14,7 @@ module.exports = {
   DEFAULT_BINARY,
   ResponseError,
   SUPPORTED_PLATFORMS,
+  WASM_PACKAGE,
   ServiceError,
   TessalyClient,
   copyBinaryForTarget,

@@ -4,11 +4,15 @@
 #   tessaly-service-<version>.tgz               the Node client; no binary, no os/cpu
 #   tessaly-service-<target>-<version>.tgz      @tessaly-service/<target>: only the
 #                                               stripped, static binary, with its os/cpu
-# and, where extension/scripts/package-vsix.sh exists, one .vsix per target.
+#   tessaly-service-wasm32-wasi-<version>.tgz   @tessaly-service/wasm32-wasi: the service as
+#                                               WebAssembly and its Node launcher, no os/cpu
+# and, where extension/scripts/package-vsix.sh exists, one .vsix per target and a
+# universal one with the WebAssembly service.
 # Prints every path on its own line: the main tarball, the platform tarballs, the
-# .vsix files. Builds only the service, not the tests: linux-x64 in build/,
+# WebAssembly tarball, the .vsix files (the universal one last). Builds only the service, not the tests: linux-x64 in build/,
 # linux-arm64 in build-arm64/ with Debian's cross compiler, win32-x64 in
-# build-windows/ with Debian's MinGW-w64 (scripts/setup.sh installs both).
+# build-windows/ with Debian's MinGW-w64, wasm32-wasi in build-wasm/ with Debian's
+# clang-14 and wasi-libc (scripts/setup.sh installs them).
 # Build output goes to stderr.
 #   scripts/package.sh
 set -euo pipefail
@@ -103,10 +107,35 @@ for target in "${targets[@]}"; do
   binaries[$target]="$binary"
 done
 
-# The extension's packages, one per target, each with its target's binary.
+# The WebAssembly package, for every platform without a native binary: the module
+# (stripped) and its launcher, with no os or cpu.
+wasm_dir=build-wasm
+if [[ ! -f "$wasm_dir/CMakeCache.txt" ]]; then
+  cmake -S . -B "$wasm_dir" -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-wasi.cmake" >&2
+fi
+cmake --build "$wasm_dir" -j "$(nproc)" --target tessaly-service >&2
+wasm_package="$stage/wasm32-wasi"
+mkdir -p "$wasm_package/bin"
+cp packages/wasm32-wasi/package.json "$wasm_package/"
+cp packages/wasm32-wasi/bin/tessaly-service "$wasm_package/bin/"
+chmod 755 "$wasm_package/bin/tessaly-service"
+llvm-strip-14 -o "$wasm_package/bin/tessaly-service.wasm" "$wasm_dir/tessaly-service.wasm"
+# The checkout's workspace folder runs the same module.
+cp "$wasm_package/bin/tessaly-service.wasm" packages/wasm32-wasi/bin/
+for notice in LICENSE THIRD_PARTY_NOTICES; do
+  [[ -f "$notice" ]] && cp "$notice" "$wasm_package/"
+done
+pack "$wasm_package"
+
+# The extension's packages, one per target, each with its target's binary, and the
+# universal one (no target) with the WebAssembly service, which the Marketplace
+# serves on every other platform.
 if [[ -f extension/scripts/package-vsix.sh ]]; then
   for target in "${targets[@]}"; do
     out=$(bash extension/scripts/package-vsix.sh "$target" "${binaries[$target]}" "$dist")
     echo "${out##*$'\n'}"
   done
+  out=$(bash extension/scripts/package-vsix.sh universal "$wasm_package/bin" "$dist")
+  echo "${out##*$'\n'}"
 fi

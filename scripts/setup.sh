@@ -48,6 +48,9 @@ if [[ "$mode" != "--demo" ]]; then
   # (build-essential, python3, pkg-config, libkrb5-dev) and takes Debian's ripgrep instead
   # of downloading one.
   packages+=(build-essential python3 libkrb5-dev ripgrep)
+  # The WebAssembly build (wasm32-wasi): clang and lld, the WASI C library and LLVM's
+  # C++ libraries for wasm32.
+  packages+=(clang-14 lld-14 llvm-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)
 fi
 
 missing=()

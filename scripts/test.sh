@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that includes in src/ only run downhill, builds
 # with warnings as errors, and runs every test: the release build with
-# the npm packages made from it, the linux-arm64 cross build under qemu-user, the
+# the npm packages made from it, the WebAssembly build under Node, the
+# linux-arm64 cross build under qemu-user, the
 # same suite under AddressSanitizer + UndefinedBehaviorSanitizer, the Windows build
 # under Wine, and a short run of every fuzz target.
 # Each stage's full output goes to build/test-output/<stage>.log (ctest's results
@@ -36,26 +37,35 @@ stage() {
 # at the end of their output, which ctest's default limit (1024 bytes for a passed test) cuts off.
 whole_outputs=(--test-output-size-passed 4000000 --test-output-size-failed 4000000)
 
-# ctest_stage NAME BUILD_DIR [ENV=VALUE...]: the build's ctest, its results kept as JUnit XML.
+# ctest_stage NAME BUILD_DIR [ENV=VALUE...] [-- CTEST_ARGS...]: the build's ctest, its
+# results kept as JUnit XML.
 ctest_stage() {
   local name="$1" dir="$2"
   shift 2
-  stage "$name" env "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
-    "${whole_outputs[@]}" --output-junit "$PWD/$out/ctest-$name.xml"
+  local envs=() args=()
+  while (($#)); do
+    if [[ "$1" == -- ]]; then shift; args=("$@"); break; fi
+    envs+=("$1"); shift
+  done
+  stage "$name" env "${envs[@]}" ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
+    "${whole_outputs[@]}" --output-junit "$PWD/$out/ctest-$name.xml" "${args[@]}"
 }
 
 stage setup scripts/setup.sh
 
 stage layering scripts/check-layering.sh
 
-echo "== release builds (linux-x64, linux-arm64, win32-x64), npm packages and tests"
+echo "== release builds (linux-x64, linux-arm64, win32-x64; wasm32-wasi in the package stage), npm packages and tests"
 stage release-build env BUILD_DIR=build scripts/build.sh -DTESSALY_WERROR=ON
 stage arm64-build env BUILD_DIR=build-arm64 scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-arm64.cmake"
 stage windows-build env BUILD_DIR=build-windows scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 # The package tests install these tarballs the way a user would; package.sh
 # reuses the three builds.
 stage package scripts/package.sh
-ctest_stage release build
+ctest_stage release build -- -LE wasm
+
+echo "== the WebAssembly service (wasm32-wasi) under Node: the tests through the binary, the vectors, the client"
+ctest_stage wasm build -- -L wasm
 
 echo "== linux-arm64 tests under qemu-user: the unit tests, the end-to-end tests through the arm64 service"
 ctest_stage arm64 build-arm64

@@ -26,8 +26,8 @@ notices() {
   cat <<'HEAD'
 tessaly-service: third-party notices
 
-The tessaly-service binary and the tessaly-service npm package (its client
-bundles) contain the components below. Each is listed with its version, where
+The tessaly-service binaries, its WebAssembly module and the tessaly-service
+npm package (its client bundles) contain the components below. Each is listed with its version, where
 it is used, and its licence text. tessaly-service itself is under the MIT
 licence in LICENSE.
 
@@ -55,6 +55,15 @@ HEAD
   section 'GNU C Library (glibc)' "$(ldd --version | sed -n '1s/.* //p')" \
     'the tessaly-service binaries for Linux (linked statically; rebuild them from this project'"'"'s sources to relink)' \
     'LGPL-2.1-or-later' /usr/share/common-licenses/LGPL-2.1
+  # The WebAssembly module links Debian's wasm32 C and C++ libraries in.
+  section 'wasi-libc (the C library of WebAssembly programs)' "$(dpkg-query -W -f='${Version}' wasi-libc)" \
+    'the tessaly-service WebAssembly module (@tessaly-service/wasm32-wasi)' \
+    'CC0-1.0, with parts under BSD-2-Clause, MIT and Apache-2.0 (Debian'"'"'s copyright file, whole)' \
+    /usr/share/doc/wasi-libc/copyright
+  section 'LLVM libc++ and libc++abi, for wasm32' "$(dpkg-query -W -f='${Version}' libc++-14-dev-wasm32)" \
+    'the tessaly-service WebAssembly module (@tessaly-service/wasm32-wasi)' \
+    'Apache-2.0 WITH LLVM-exception (Debian'"'"'s copyright file, whole)' \
+    /usr/share/doc/libc++-14-dev-wasm32/copyright
   section 'zzfx (ZzFX)' "$(version zzfx)" 'the npm package: tessaly-service/render' MIT "$nm/zzfx/LICENSE"
   section 'wavefile' "$(version wavefile)" 'the npm package: tessaly-service/render' MIT "$nm/wavefile/LICENSE"
   section 'littlejsengine (its ZzFXM renderer, plugins/zzfxm.js)' "$(version littlejsengine)" \

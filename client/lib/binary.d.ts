@@ -5,15 +5,24 @@
 export declare const SUPPORTED_PLATFORMS: readonly string[];
 
 /**
- * The binary of the running platform, from its installed package. Undefined on
- * a platform without one, when the package was not installed, and inside a
- * bundle (which usually ships without node_modules): then give `binary` to startService.
+ * The binary of the running platform, from its installed package: the native
+ * one, else the WebAssembly package's launcher (a Node script). Undefined when
+ * neither package is installed, and inside a bundle (which usually ships without
+ * node_modules): then give `binary` to startService.
  */
 export declare const DEFAULT_BINARY: string | undefined;
 
+/** The package of the service as WebAssembly, "@tessaly-service/wasm32-wasi", installed on every platform. */
+export declare const WASM_PACKAGE: string;
+
 export interface ResolvedBinary {
-  /** The binary's path, when its package is installed. */
+  /**
+   * The binary's path, when a package with one is installed: the platform's own
+   * binary, else the WebAssembly package's launcher, a Node script.
+   */
   binary: string | undefined;
+  /** Which one `binary` is: "native", or "wasm" (run it with Node); absent when there is none. */
+  runtime?: 'native' | 'wasm';
   /** The platform looked for, such as "linux-arm64". */
   platform: string;
   /** When there is no binary: why, and what to do. */
@@ -21,11 +30,12 @@ export interface ResolvedBinary {
 }
 
 /**
- * Finds the binary of a platform, by default the running one
- * (`process.platform`, `process.arch`). `paths` are the folders its package is
- * looked up from, as require.resolve takes them; by default this package's own.
+ * Finds the service for a platform, by default the running one
+ * (`process.platform`, `process.arch`): its native binary package, else (unless
+ * `webAssembly` is false) the WebAssembly package. `paths` are the folders the
+ * packages are looked up from, as require.resolve takes them; by default this package's own.
  */
-export declare function resolveBinary(options?: { platform?: string; arch?: string; paths?: string[] }): ResolvedBinary;
+export declare function resolveBinary(options?: { platform?: string; arch?: string; paths?: string[]; webAssembly?: boolean }): ResolvedBinary;
 
 /** The binary package of a platform, such as "@tessaly-service/linux-arm64". */
 export declare function binaryPackage(platform: string): string;

@@ -12,6 +12,14 @@ const path = process.getBuiltinModule?.('node:path') ?? require('node:path');
 /** Platforms with a binary package, as `${process.platform}-${process.arch}`. */
 const SUPPORTED_PLATFORMS = Object.freeze(['linux-x64', 'linux-arm64', 'win32-x64']);
 
+/**
+ * The package of the service as WebAssembly, for every platform without a native
+ * binary: npm installs it everywhere (it names no os or cpu). Its binary is a Node
+ * script, the launcher, that runs the module under node:wasi.
+ */
+const WASM_PACKAGE = '@tessaly-service/wasm32-wasi';
+const WASM_LAUNCHER = 'bin/tessaly-service';
+
 /** The binary package of a platform, such as "@tessaly-service/linux-arm64". */
 function binaryPackage(platform) {
   return `@tessaly-service/${platform}`;
@@ -38,14 +46,24 @@ function packageFolder(name, paths) {
 }
 
 /**
- * Finds the binary of a platform: `${platform}-${arch}`, by default the running
- * one. Returns `{ binary, platform }` when its package is installed, else
- * `{ binary: undefined, platform, problem }` where `problem` says why and what to do.
- * `paths` are the folders to look up the package from (default: this package's own).
+ * Finds the service for a platform: `${platform}-${arch}`, by default the running
+ * one. Returns `{ binary, platform, runtime: 'native' }` when that platform's
+ * binary package is installed, else `{ binary, platform, runtime: 'wasm' }` when
+ * the WebAssembly package is (`binary` is then its launcher, a Node script), else
+ * `{ binary: undefined, platform, problem }` where `problem` says what was looked
+ * for and what to do. `paths` are the folders to look up the packages from
+ * (default: this package's own); `webAssembly: false` looks for the native binary only.
  */
-function resolveBinary({ platform = process.platform, arch = process.arch, paths } = {}) {
+function resolveBinary({ platform = process.platform, arch = process.arch, paths, webAssembly = true } = {}) {
   const target = `${platform}-${arch}`;
-  if (!SUPPORTED_PLATFORMS.includes(target)) {
+  const supported = SUPPORTED_PLATFORMS.includes(target);
+  const name = binaryPackage(target);
+  const folder = supported ? packageFolder(name, paths) : undefined;
+  if (folder !== undefined) return { binary: path.join(folder, binaryPathInPackage(target)), platform: target, runtime: 'native' };
+  const wasmFolder = webAssembly ? packageFolder(WASM_PACKAGE, paths) : undefined;
+  if (wasmFolder !== undefined) return { binary: path.join(wasmFolder, WASM_LAUNCHER), platform: target, runtime: 'wasm' };
+  const wasmToo = `${WASM_PACKAGE}, which runs the service as WebAssembly on every platform,`;
+  if (!supported && !webAssembly) {
     return {
       binary: undefined,
       platform: target,
@@ -53,21 +71,26 @@ function resolveBinary({ platform = process.platform, arch = process.arch, paths
         + 'elsewhere give the path of a service built for this platform as the binary option',
     };
   }
-  const name = binaryPackage(target);
-  const folder = packageFolder(name, paths);
-  if (folder === undefined) {
+  if (!supported) {
     return {
       binary: undefined,
       platform: target,
-      problem: `the package ${name}, which holds the binary for ${target}, is not installed (npm installs it with `
-        + 'tessaly-service unless optional dependencies are left out), or this client is bundled; '
-        + 'install it, or give the path of the binary as the binary option',
+      problem: `tessaly-service has no native binary for ${target} (the native platforms are ${SUPPORTED_PLATFORMS.join(', ')}), `
+        + `and ${wasmToo} is not installed (npm installs it with tessaly-service unless optional dependencies are left out), `
+        + 'or this client is bundled; install it, or give the path of a service built for this platform as the binary option',
     };
   }
-  return { binary: path.join(folder, binaryPathInPackage(target)), platform: target };
+  return {
+    binary: undefined,
+    platform: target,
+    problem: `the package ${name}, which holds the binary for ${target}, is not installed`
+      + (webAssembly ? `, nor is ${wasmToo.slice(0, -1)}` : '')
+      + ' (npm installs it with tessaly-service unless optional dependencies are left out), or this client is bundled; '
+      + 'install it, or give the path of the binary as the binary option',
+  };
 }
 
-/** The binary of the running platform, from its installed package; undefined when there is none. */
+/** The service of the running platform, from its installed package (native, else the WebAssembly launcher); undefined when there is none. */
 const DEFAULT_BINARY = resolveBinary().binary;
 
 /**
@@ -99,7 +122,7 @@ function copyBinaryForTarget(target, folder, { paths = defaultLookupPaths() } = 
   const platform = platformOfVsceTarget(target);
   if (platform === undefined) throw new Error(`"${target}" is not a vsce package target such as linux-x64`);
   const [os, cpu] = platform.split('-');
-  const found = resolveBinary({ platform: os, arch: cpu, paths });
+  const found = resolveBinary({ platform: os, arch: cpu, paths, webAssembly: false });
   if (!found.binary) throw new Error(`no binary for the target ${target}: ${found.problem}`);
   if (!fs.statSync(found.binary, { throwIfNoEntry: false })?.isFile()) {
     throw new Error(`no binary for the target ${target}: ${found.binary} is missing`);
@@ -121,6 +144,6 @@ function copyBinaryForTarget(target, folder, { paths = defaultLookupPaths() } = 
 }
 
 module.exports = {
-  DEFAULT_BINARY, SUPPORTED_PLATFORMS, binaryPackage, binaryPathInPackage, copyBinaryForTarget, platformOfVsceTarget,
+  DEFAULT_BINARY, SUPPORTED_PLATFORMS, WASM_PACKAGE, binaryPackage, binaryPathInPackage, copyBinaryForTarget, platformOfVsceTarget,
   resolveBinary,
 };

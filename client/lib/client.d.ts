@@ -46,6 +46,27 @@ export interface StartOptions {
   binary?: string;
   /** Arguments for the executable: the service takes none, but a wrapper (such as setpriv) may. */
   args?: string[];
+  /**
+   * The Node.js executable that runs the WebAssembly service's launcher, when no
+   * `binary` is given and no native package fits this platform (default
+   * `process.execPath`: in an Electron host, such as an editor, that is the host,
+   * which `env` must then run as Node; the default `env` does).
+   */
+  node?: string;
+  /**
+   * The environment of the service's process (default this process's own; for the
+   * WebAssembly launcher, this process's own with ELECTRON_RUN_AS_NODE=1).
+   */
+  env?: Record<string, string | undefined>;
+  /**
+   * Restarts the service once it has been idle for `idleRestartMs` while holding
+   * more than this many bytes in RAM (the restart repeats the last initialize).
+   * Default: 512 MiB when the client chose the WebAssembly package itself, whose
+   * memory never shrinks; otherwise off.
+   */
+  idleRestartBytes?: number;
+  /** How long the service must have been idle before `idleRestartBytes` is checked, in ms (default 30000). */
+  idleRestartMs?: number;
   /** Working folder of the process; a relative storage folder is resolved against it. */
   cwd?: string;
   /** Called with each line the service writes to stderr. */

@@ -11,11 +11,19 @@ const { ServiceError } = require('./errors.js');
 const { Emitter } = require('./events.js');
 const { NewestPerKey } = require('./newest.js');
 const { ServiceProcess } = require('./process.js');
+const { residentBytes } = require('./resident.js');
 
 const DEFAULT_STDERR_TAIL_LINES = 200;
 const DEFAULT_SHUTDOWN_TIMEOUT_MS = 5000;
 /** Every request settles: without an answer in this time it rejects as "timeout". 0 turns it off. */
 const DEFAULT_REQUEST_TIMEOUT_MS = 60_000;
+/**
+ * A WebAssembly service's linear memory never shrinks: one large document leaves
+ * it holding hundreds of MB. Idle this long and above this many resident bytes,
+ * it is restarted; the cache makes the new one's first answers cheap.
+ */
+const DEFAULT_WASM_IDLE_RESTART_BYTES = 512 * 1024 * 1024;
+const DEFAULT_IDLE_RESTART_MS = 30_000;
 
 function positiveNumber(value, name) {
   if (value === undefined) return undefined;
@@ -44,17 +52,26 @@ class TessalyClient {
   /** Use `startService`, or call `start()` after this. */
   constructor(options = {}) {
     // Without a binary option, the one of this platform's package; a start without one fails, saying why.
+    // The WebAssembly package's binary is a Node script: Node runs it, by default this process's own,
+    // which in an Electron host (an editor) runs as plain Node with ELECTRON_RUN_AS_NODE.
     const found = options.binary == null ? resolveBinary() : undefined;
+    const wasm = found?.runtime === 'wasm';
     this.options = {
-      binary: found ? found.binary : options.binary,
-      args: options.args ?? [],
+      binary: wasm ? (options.node ?? process.execPath) : found ? found.binary : options.binary,
+      args: wasm ? [found.binary, ...(options.args ?? [])] : options.args ?? [],
+      env: options.env ?? (wasm ? { ...process.env, ELECTRON_RUN_AS_NODE: '1' } : undefined),
+      runtime: found?.runtime ?? 'given',
       cwd: options.cwd,
       onStderr: options.onStderr,
       trace: options.trace,
       stderrTailLines: positiveNumber(options.stderrTailLines, 'stderrTailLines') ?? DEFAULT_STDERR_TAIL_LINES,
       requestTimeoutMs: timeLimit(options.requestTimeoutMs, 'requestTimeoutMs') ?? DEFAULT_REQUEST_TIMEOUT_MS,
       startHint: found?.problem,
+      // Linear memory never shrinks: a WebAssembly service that grew past this, once idle, is restarted.
+      idleRestartBytes: positiveNumber(options.idleRestartBytes, 'idleRestartBytes') ?? (wasm ? DEFAULT_WASM_IDLE_RESTART_BYTES : 0),
+      idleRestartMs: timeLimit(options.idleRestartMs, 'idleRestartMs') ?? DEFAULT_IDLE_RESTART_MS,
     };
+    this.idleTimer = undefined;
     this.currentState = 'stopped';
     this.process = undefined;
     this.exitRequested = false;
@@ -151,7 +168,39 @@ class TessalyClient {
     } catch (error) {
       return Promise.reject(error);
     }
-    return this.process.request(method, params, { timeoutMs: timeoutMs || undefined, signal: options.signal });
+    const current = this.process;
+    const answer = current.request(method, params, { timeoutMs: timeoutMs || undefined, signal: options.signal });
+    if (this.options.idleRestartBytes > 0 && method !== 'shutdown') {
+      // Only work grows memory: a process that has answered its initialize alone is never restarted for it.
+      const settled = () => {
+        if (method !== 'initialize') current.didWork = true;
+        this.armIdleCheck();
+      };
+      answer.then(settled, settled);
+    }
+    return answer;
+  }
+
+  /**
+   * Once nothing is waiting for `idleRestartMs`, restarts a service that holds
+   * more than `idleRestartBytes` in RAM. The timer never keeps Node running.
+   */
+  armIdleCheck() {
+    clearTimeout(this.idleTimer);
+    const current = this.process;
+    if (!current?.running || current.pending.size > 0) return;
+    this.idleTimer = setTimeout(() => this.checkIdleMemory(current), this.options.idleRestartMs);
+    this.idleTimer.unref?.();
+  }
+
+  async checkIdleMemory(current) {
+    const idle = () => this.process === current && current.running && current.didWork && current.pending.size === 0
+      && this.currentState === 'running' && !this.restarting && !this.disposed;
+    if (!idle()) return;
+    const bytes = await residentBytes(current.child?.pid);
+    if (bytes === undefined || bytes <= this.options.idleRestartBytes || !idle()) return;
+    this.options.trace?.(`restart: the idle service holds ${bytes} bytes, over ${this.options.idleRestartBytes}`);
+    this.restart().catch(() => {});
   }
 
   /**

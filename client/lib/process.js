@@ -44,6 +44,7 @@ class ServiceProcess {
    * @param {object} options
    * @param {string} options.binary
    * @param {string[]} options.args
+   * @param {NodeJS.ProcessEnv} [options.env] the process's environment; this process's own when not given
    * @param {string} [options.cwd]
    * @param {number} options.stderrTailLines
    * @param {(line: string) => void} [options.onStderr]
@@ -78,7 +79,7 @@ class ServiceProcess {
     let child;
     try {
       if (!options.binary) throw Object.assign(new Error('no binary to start'), { code: 'ENOENT' });
-      child = spawn(options.binary, options.args, { cwd: options.cwd, stdio: ['pipe', 'pipe', 'pipe'] });
+      child = spawn(options.binary, options.args, { cwd: options.cwd, env: options.env, stdio: ['pipe', 'pipe', 'pipe'] });
     } catch (error) {
       // Arguments spawn refuses outright (no binary at all): a start that failed, reported like the others.
       // Nothing can be waiting yet; the client hears of the end after it has the object.

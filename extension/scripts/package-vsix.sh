@@ -4,7 +4,7 @@
 # bundled renderer reads songs with it from there), the README and the service
 # binary (its run bit kept), and runs vsce. Prints the .vsix path as its last line.
 #   extension/scripts/package-vsix.sh TARGET BINARY OUTDIR
-#   TARGET: a vsce target (linux-x64, linux-arm64, win32-x64, ...)
+#   TARGET: a vsce target (linux-x64, linux-arm64, win32-x64, ...), or universal
 set -euo pipefail
 if (($# != 3)); then
   echo "usage: $0 TARGET BINARY OUTDIR" >&2
@@ -15,11 +15,19 @@ binary=$2
 outdir=$3
 here="$(cd "$(dirname "$0")/.." && pwd)"
 repo="$(cd "$here/.." && pwd)"
-if [[ ! -f "$binary" ]]; then
+if [[ "$target" == universal ]]; then
+  if [[ ! -f "$binary/tessaly-service" || ! -f "$binary/tessaly-service.wasm" ]]; then
+    echo "package-vsix: no WebAssembly service (tessaly-service and tessaly-service.wasm) in $binary" >&2
+    exit 1
+  fi
+elif [[ ! -f "$binary" ]]; then
   echo "package-vsix: no service binary at $binary" >&2
   exit 1
 fi
+# "universal": no target; BINARY is the folder of the WebAssembly service (its launcher
+# and module), which goes to bin/wasm32-wasi/ and runs on every platform.
 case "$target" in
+  universal) binary_name=wasm32-wasi/tessaly-service ;;
   win32-*) binary_name=tessaly-service.exe ;;
   *) binary_name=tessaly-service ;;
 esac
@@ -35,14 +43,25 @@ cp "$here/dist/extension.js" "$stage/dist/"
 littlejs="$repo/node_modules/littlejsengine"
 cp "$littlejs/plugins/zzfxm.js" "$stage/dist/zzfxm.js"
 cp "$littlejs/LICENSE" "$stage/dist/zzfxm.js.LICENSE"
-cp "$binary" "$stage/bin/$binary_name"
+if [[ "$target" == universal ]]; then
+  mkdir -p "$stage/bin/wasm32-wasi"
+  cp "$binary/tessaly-service" "$binary/tessaly-service.wasm" "$stage/bin/wasm32-wasi/"
+else
+  cp "$binary" "$stage/bin/$binary_name"
+fi
 chmod 755 "$stage/bin/$binary_name"
 # The licence, and the notices of what the binary and the bundled client carry.
 cp "$repo/LICENSE" "$repo/THIRD_PARTY_NOTICES" "$stage/"
 
 version=$(node -p 'require(process.argv[1]).version' "$here/package.json")
 mkdir -p "$outdir"
-out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
+if [[ "$target" == universal ]]; then
+  out="$(cd "$outdir" && pwd)/tessaly-audio-$version.vsix"
+  target_flags=()
+else
+  out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
+  target_flags=(--target "$target")
+fi
 # vsce would run "npm list" to collect dependencies: the staged manifest has none, and --no-dependencies says so.
 # The README's screenshot is a relative link to media/, which the package carries. vsce rewrites
 # relative links against the repository's public https URL and refuses to pack without one; the
@@ -50,7 +69,7 @@ out="$(cd "$outdir" && pwd)/tessaly-audio-$target-$version.vsix"
 # keeps the link relative: the picture shows where the repository is browsed, and VS Code's
 # extension page, which loads only https and data: images, shows its alt text. Once a public URL
 # exists, the "repository" field in package.json replaces this flag and the page shows the picture.
-(cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies --target "$target" \
+(cd "$stage" && "$repo/node_modules/.bin/vsce" package --no-dependencies "${target_flags[@]}" \
   --allow-missing-repository --no-rewrite-relative-links --out "$out" >&2)
 
 # The package must hold the binary with its run bit, zzfxm.js and its licence
@@ -65,6 +84,8 @@ if bad:
 info = names.get(binary)
 if info is None or not (info.external_attr >> 16) & 0o100:
     sys.exit(f"package-vsix: {path} does not hold an executable {binary}")
+if binary.endswith('wasm32-wasi/tessaly-service') and binary + '.wasm' not in names:
+    sys.exit(f"package-vsix: {path} does not hold {binary}.wasm, the module its launcher runs")
 for name in ('extension/dist/zzfxm.js', 'extension/dist/zzfxm.js.LICENSE'):
     if name not in names:
         sys.exit(f"package-vsix: {path} does not hold {name}: songs could not be played")

@@ -13,6 +13,7 @@ import { hoverProvider } from './hover-provider.mjs';
 import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
 import { PlayPanel } from './play-panel.mjs';
 import { ReportPanels } from './report-view.mjs';
+import { serviceCommand } from './service-command.mjs';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
 import { lensCommand, statusText } from './texts.mjs';
@@ -24,11 +25,6 @@ let stopServices;
 const SOURCE_GLOB = '**/*.{js,jsx,mjs,cjs,ts,tsx,mts,cts}';
 
 const SELECTOR = [...LANGUAGES].map((language) => ({ language, scheme: 'file' }));
-
-/** The service executable inside the extension. */
-function binaryPath(context) {
-  return join(context.extensionPath, 'bin', process.platform === 'win32' ? 'tessaly-service.exe' : 'tessaly-service');
-}
 
 function settings() {
   const config = vscode.workspace.getConfiguration('tessaly');
@@ -153,7 +149,7 @@ export function activate(context) {
   };
   const addFolder = (folder) => {
     const service = new FolderService({
-      vscode, folder, binary: binaryPath(context), storageRoot, channel, store, settings,
+      vscode, folder, service: serviceCommand(context.extensionPath), storageRoot, channel, store, settings,
       stateChanged: updateStatus,
       degraded: (name) => {
         degradedFolders.add(folder.uri.toString());

@@ -12,6 +12,7 @@ import { checkVersion, logOptions, superviseService } from 'tessaly-service/vsco
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
 import { scanLists } from './scan-rules.mjs';
+import { WASM_IDLE_RESTART_BYTES } from './service-command.mjs';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;
@@ -37,7 +38,8 @@ export class FolderService {
    * @param {object} env
    * @param {typeof import('vscode')} env.vscode
    * @param {import('vscode').WorkspaceFolder} env.folder
-   * @param {string} env.binary the service executable
+   * @param {{ binary: string, args: string[], env?: object, runtime: string, label: string }} env.service
+   *   how the service is started (service-command.mjs)
    * @param {string} env.storageRoot the extension's workspace storage folder
    * @param {import('vscode').LogOutputChannel} env.channel
    * @param {import('./store.mjs').FindingsStore} env.store
@@ -109,7 +111,12 @@ export class FolderService {
       channel.warn(`cannot create the cache folder ${storage}: ${error.message}; the service keeps its cache in memory`);
     }
     if (this.disposed) return false;
-    const client = new TessalyClient({ binary: this.env.binary, cwd: this.root, ...logOptions(channel) });
+    const { service } = this.env;
+    const client = new TessalyClient({
+      binary: service.binary, args: service.args, env: service.env, cwd: this.root, ...logOptions(channel),
+      // Linear memory never shrinks: after a large document an idle WebAssembly service is restarted.
+      ...(service.runtime === 'wasm' ? { idleRestartBytes: WASM_IDLE_RESTART_BYTES } : {}),
+    });
     this.client = client;
     client.start();
     let result;
@@ -119,8 +126,8 @@ export class FolderService {
       if (this.disposed) return false;
       this.setState('stopped');
       if (error instanceof ServiceError && error.reason === 'spawn-failed') {
-        channel.error(`cannot start ${this.env.binary}: ${error.message}`);
-        vscode.window.showErrorMessage(`Tessaly: the service cannot start: ${spawnReason(error)} (${this.env.binary}).`);
+        channel.error(`cannot start ${service.label}: ${error.message}`);
+        vscode.window.showErrorMessage(`Tessaly: the service cannot start: ${spawnReason(error)} (${service.label}).`);
       } else {
         channel.error(`the service did not initialize: ${error.message}`);
         vscode.window.showErrorMessage(`Tessaly: the service did not start: ${error.message}`);

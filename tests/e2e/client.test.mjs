@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { startService } from '../../client/index.mjs';
+import { pathToUri, startService } from '../../client/index.mjs';
 import { SERVICE_BIN, scratch } from './helpers.mjs';
 
 test('shutdown kills a service that does not end in time', async (t) => {
@@ -18,6 +18,32 @@ test('shutdown kills a service that does not end in time', async (t) => {
   const service = startService({ binary: hung });
   t.after(() => service.kill());
   assert.deepEqual(await service.shutdown({ timeoutMs: 200 }), { code: null, signal: 'SIGKILL' });
+});
+
+test('an idle service over its memory bound is restarted once it has worked, and the new one answers as before', async (t) => {
+  const dir = scratch(t);
+  // Every process holds more than a byte, so the first idle check after some work restarts it.
+  const service = startService({ binary: SERVICE_BIN, idleRestartBytes: 1, idleRestartMs: 0 });
+  t.after(() => service.dispose());
+  const started = [];
+  const secondStart = new Promise((resolve) => {
+    service.onDidChangeState(({ newState }) => {
+      if (newState !== 'running') return;
+      started.push(service.pid);
+      if (started.length === 2) resolve();
+    });
+  });
+  const first = await service.initialize({ workspaceRoot: pathToUri(dir), storageUri: join(dir, 'cache') });
+  await service.scan({});
+  await secondStart;
+  assert.notEqual(started[0], started[1]);
+  const again = await new Promise((resolve) => {
+    const poll = () => (service.initializeResult !== first && service.state === 'running' ? resolve(service.initializeResult) : setImmediate(poll));
+    poll();
+  });
+  assert.deepEqual(again, first);
+  const parsed = await service.parse({ uri: pathToUri(join(dir, 'a.js')), text: 'zzfx(1);' });
+  assert.deepEqual(parsed.findings.map((f) => f.kind), ['zzfx.call']);
 });
 
 test('a binary that cannot start rejects requests instead of hanging', async (t) => {

@@ -8,6 +8,7 @@ import { join, resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 
 import { FolderService } from '../../extension/src/folder-service.mjs';
+import { nativeCommand } from '../../extension/src/service-command.mjs';
 import { FindingsStore } from '../../extension/src/store.mjs';
 
 const repo = resolve(import.meta.dirname, '..', '..');
@@ -68,7 +69,7 @@ async function folderService(root, options = {}) {
   const states = [];
   const degraded = [];
   const service = new FolderService({
-    vscode, folder, binary: options.binary ?? binary, storageRoot: options.storageRoot ?? join(scratch, 'storage'), channel, store,
+    vscode, folder, service: nativeCommand(options.binary ?? binary), storageRoot: options.storageRoot ?? join(scratch, 'storage'), channel, store,
     settings: () => ({ include: '', exclude: '', maxFiles: 20000 }),
     stateChanged: () => states.push(service.state),
     degraded: (name) => degraded.push(name),

@@ -11,6 +11,7 @@ import { after, describe, test } from 'node:test';
 import { pathToUri, startService } from '../../client/index.js';
 import { FolderService } from '../../extension/src/folder-service.mjs';
 import { SKIPPED_FOLDERS, globMatch, scanLists } from '../../extension/src/scan-rules.mjs';
+import { nativeCommand } from '../../extension/src/service-command.mjs';
 import { FindingsStore } from '../../extension/src/store.mjs';
 
 const repo = resolve(import.meta.dirname, '..', '..');
@@ -87,7 +88,7 @@ describe('watched changes', () => {
     for (const level of ['trace', 'debug', 'info', 'warn', 'error']) channel[level] = () => {};
     const store = new FindingsStore(() => {});
     const service = new FolderService({
-      vscode, folder: { uri: folderUri, name: 'watched', index: 0 }, binary, storageRoot: join(scratch, 'storage'), channel, store,
+      vscode, folder: { uri: folderUri, name: 'watched', index: 0 }, service: nativeCommand(binary), storageRoot: join(scratch, 'storage'), channel, store,
       settings: () => ({ include: '', exclude: '**/vendor/**', maxFiles: 20000 }), stateChanged: () => {}, degraded: () => {},
     });
     t.after(() => service.dispose());

@@ -148,14 +148,14 @@ function expectedSession(binary) {
 }
 
 describe('installed with npm', () => {
-  test('the main package holds no binary and installs anywhere; the binary packages are its optional dependencies', () => {
+  test('the main package holds no binary and installs anywhere; the binary packages and the WebAssembly one are its optional dependencies', () => {
     const manifest = JSON.parse(readFileSync(installedFile(consumer, 'package.json'), 'utf8'));
     // The client owns its error class: no vscode-jsonrpc, so none of its internals either.
     assert.deepEqual(Object.keys(manifest.dependencies), ['littlejsengine', 'wavefile', 'zzfx']);
     assert.deepEqual(manifest.peerDependencies, { '@types/node': '>=20' });
     assert.deepEqual(manifest.optionalDependencies, {
       '@tessaly-service/linux-arm64': PACKAGE_VERSION, '@tessaly-service/linux-x64': PACKAGE_VERSION,
-      '@tessaly-service/win32-x64': PACKAGE_VERSION,
+      '@tessaly-service/wasm32-wasi': PACKAGE_VERSION, '@tessaly-service/win32-x64': PACKAGE_VERSION,
     });
     assert.equal(manifest.os, undefined);
     assert.equal(manifest.cpu, undefined);
@@ -190,7 +190,7 @@ describe('installed with npm', () => {
       console.log(JSON.stringify({ core: Object.keys(core).sort(), render: Object.keys(render).sort(),
         adapter: Object.keys(adapter).sort(), same: cjs.startService === core.startService }));`]);
     assert.deepEqual(JSON.parse(out), {
-      core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'copyBinaryForTarget',
+      core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_PACKAGE', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
       render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError',
         'beatLength', 'encodeStereoWav', 'encodeWav', 'lineStarts', 'rangeProblem', 'readZzfxParams', 'renderZzfx',
@@ -232,9 +232,9 @@ describe('installed with npm', () => {
     }
   });
 
-  test("npm installed this machine's binary package only: its binary, executable, with its os and cpu", () => {
+  test("npm installed this machine's binary package only, and the WebAssembly one: its binary, executable, with its os and cpu", () => {
     for (const target of Object.keys(PLATFORM_PACKAGES)) {
-      assert.equal(existsSync(installedPlatform(consumer, target)), target === HOST_TARGET, target);
+      assert.equal(existsSync(installedPlatform(consumer, target)), target === HOST_TARGET || target === 'wasm32-wasi', target);
     }
     const folder = installedPlatform(consumer, HOST_TARGET);
     const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
@@ -282,7 +282,7 @@ describe('bundled with esbuild', () => {
     const result = run(extension, process.execPath, [bundle, workspace]);
     assert.equal(result.status, 1);
     assert.match(result.stderr, new RegExp(`initialize: tessaly-service could not be started: .*; the package ${PLATFORM_PACKAGES[HOST_TARGET]}, `
-      + `which holds the binary for ${HOST_TARGET}, is not installed .*, or this client is bundled; install it, or give the path `
+      + `which holds the binary for ${HOST_TARGET}, is not installed, nor is @tessaly-service/wasm32-wasi.*, or this client is bundled; install it, or give the path `
       + 'of the binary as the binary option'));
   });
 });

@@ -1,14 +1,18 @@
 // The package on other platforms, simulated: npm installs for another os and
 // cpu when given --os/--cpu, and a preloaded module makes Node report another
 // process.platform/arch to the client. The main package must install
-// everywhere; a platform without a binary fails at start, saying what to do;
-// the linux-arm64 binary package holds a static arm64 binary that works (run
+// everywhere, with the WebAssembly package; a platform without a native binary
+// runs the WebAssembly service through a plain startService(), answering as the
+// native binary does, and fails at start, saying what to do, once that package
+// is gone too; the linux-arm64 binary package holds a static arm64 binary that works (run
 // here under qemu-user); the win32-x64 one holds the Windows .exe, which the
 // client picks on Windows; and the copy helper picks the binary of a vsce target.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { chmodSync, existsSync, lstatSync, mkdirSync, readFileSync, readdirSync, statSync, symlinkSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync, existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, symlinkSync, writeFileSync,
+} from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -17,6 +21,11 @@ import {
 } from './consumer.mjs';
 
 const SOUND = 'zzfx(...[1,,220]);\n';
+const REPO = join(import.meta.dirname, '../..');
+const GAME = join(REPO, 'examples/game');
+const WASM_PACKAGE = '@tessaly-service/wasm32-wasi';
+/** This build's native service, to compare the WebAssembly one with. */
+const NATIVE_SERVICE = join(REPO, 'build/tessaly-service');
 
 // Preloaded with --require: the client then believes it runs on FAKE_PLATFORM-FAKE_ARCH.
 const FAKE_PLATFORM = `for (const [name, value] of [['platform', process.env.FAKE_PLATFORM], ['arch', process.env.FAKE_ARCH]]) {
@@ -45,11 +54,41 @@ async function main() {
 main();
 `;
 
+// The example game through one service: its scan, and the parse of every file it lists.
+const GAME_SESSION = `const { readFileSync } = require('node:fs');
+const { pathToUri, resolveBinary, startService, uriToPath } = require('${PACKAGE_NAME}');
+async function main() {
+  const [workspace, storage, binary] = process.argv.slice(2);
+  const service = startService(binary ? { binary } : {});
+  const out = { resolved: resolveBinary() };
+  try {
+    const init = await service.initialize({ workspaceRoot: pathToUri(workspace), storageUri: storage });
+    const { matches } = await service.scan({});
+    const findings = [];
+    for (const { uri } of matches) findings.push(...(await service.parse({ uri, text: readFileSync(uriToPath(uri), 'utf8') })).findings);
+    out.answers = { init, matches, findings, exit: await service.shutdown() };
+  } catch (error) {
+    out.error = { reason: error.reason, message: error.message };
+  }
+  console.log(JSON.stringify(out));
+}
+main();
+`;
+
+/** The example game's answers in a consumer, as if on `platform`-`arch` (or with the given binary), in a fresh cache. */
+function gameSession(dir, { platform, arch } = {}, command = []) {
+  const storage = mkdtempSync(join(dir, 'cache-'));
+  const out = runOk(dir, process.execPath, ['--require', './fake-platform.cjs', 'game-session.cjs', GAME, storage, ...command],
+    { env: { FAKE_PLATFORM: platform ?? '', FAKE_ARCH: arch ?? '' } });
+  return JSON.parse(out);
+}
+
 /** A consumer installed with npm's flags for another platform, holding the session scripts and a workspace. */
 function consumerFor(npmFlags) {
   const dir = installConsumer({ npmFlags });
   writeFileSync(join(dir, 'fake-platform.cjs'), FAKE_PLATFORM);
   writeFileSync(join(dir, 'session.cjs'), SESSION);
+  writeFileSync(join(dir, 'game-session.cjs'), GAME_SESSION);
   mkdirSync(join(dir, 'workspace'));
   writeFileSync(join(dir, 'workspace', 'sfx.js'), SOUND);
   return dir;
@@ -79,18 +118,35 @@ describe('installed for macOS on arm64 (npm --os=darwin --cpu=arm64)', () => {
   before(() => { consumer = consumerFor(['--os=darwin', '--cpu=arm64']); });
   after(() => removeConsumer(consumer));
 
-  test('the main package installs, without any binary package', () => {
+  test('the main package installs with the WebAssembly package and no native one', () => {
     assert.ok(existsSync(join(consumer, 'node_modules', PACKAGE_NAME, 'package.json')));
-    assert.deepEqual(installedTargets(consumer), []);
+    assert.deepEqual(installedTargets(consumer), ['wasm32-wasi']);
+    const folder = installedPlatform(consumer, 'wasm32-wasi');
+    const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
+    assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu], [WASM_PACKAGE, PACKAGE_VERSION, undefined, undefined]);
+    assert.deepEqual(readdirSync(join(folder, 'bin')).sort(), ['tessaly-service', 'tessaly-service.wasm']);
+    assert.equal(statSync(join(folder, 'bin/tessaly-service')).mode & 0o111, 0o111);
   });
 
-  test('a start there rejects naming the platform, the supported ones and the binary option', () => {
+  test('a plain startService() there runs the WebAssembly service: the example game answers as with the native binary', () => {
+    const wasm = gameSession(consumer, { platform: 'darwin', arch: 'arm64' });
+    assert.deepEqual(wasm.resolved, { binary: join(installedPlatform(consumer, 'wasm32-wasi'), 'bin/tessaly-service'),
+      platform: 'darwin-arm64', runtime: 'wasm' });
+    assert.equal(wasm.error, undefined, wasm.error?.message);
+    assert.ok(wasm.answers.findings.length >= 10, JSON.stringify(wasm.answers.findings.length));
+    const native = gameSession(consumer, {}, [NATIVE_SERVICE]);
+    assert.equal(native.error, undefined, native.error?.message);
+    assert.deepEqual(wasm.answers, native.answers);
+  });
+
+  test('without the WebAssembly package a start rejects, naming what it looked for and the binary option', () => {
+    rmSync(installedPlatform(consumer, 'wasm32-wasi'), { recursive: true });
     const out = session(consumer, { platform: 'darwin', arch: 'arm64' });
     assert.equal(out.defaultBinary, null);
     assert.equal(out.resolved.binary, undefined);
     assert.equal(out.resolved.platform, 'darwin-arm64');
     assert.equal(out.error.reason, 'spawn-failed');
-    assert.match(out.error.message, /^initialize: tessaly-service could not be started: .*; tessaly-service has no binary for darwin-arm64; the supported platforms are linux-x64, linux-arm64, win32-x64; elsewhere give the path of a service built for this platform as the binary option$/);
+    assert.match(out.error.message, /^initialize: tessaly-service could not be started: .*; tessaly-service has no native binary for darwin-arm64 \(the native platforms are linux-x64, linux-arm64, win32-x64\), and @tessaly-service\/wasm32-wasi, which runs the service as WebAssembly on every platform, is not installed .*give the path of a service built for this platform as the binary option$/);
   });
 });
 
@@ -104,7 +160,7 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
   after(() => removeConsumer(consumer));
 
   test('npm installs the linux-arm64 package only: a static arm64 binary with its os and cpu', () => {
-    assert.deepEqual(installedTargets(consumer), ['linux-arm64']);
+    assert.deepEqual(installedTargets(consumer), ['linux-arm64', 'wasm32-wasi']);
     const folder = installedPlatform(consumer, 'linux-arm64');
     const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
     assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu],
@@ -122,7 +178,7 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
     // It starts it too, which fails here: this machine cannot execute arm64 code without qemu.
     const out = session(consumer, { platform: 'linux', arch: 'arm64' });
     assert.equal(out.defaultBinary, binary);
-    assert.deepEqual(out.resolved, { binary, platform: 'linux-arm64' });
+    assert.deepEqual(out.resolved, { binary, platform: 'linux-arm64', runtime: 'native' });
   });
 
   test('the arm64 binary answers initialize, scan, parse and shutdown under qemu-user', () => {
@@ -133,11 +189,12 @@ describe('installed for Linux on arm64 (npm --cpu=arm64)', () => {
     assert.deepEqual(out.exit, { code: 0, signal: null });
   });
 
-  test('on x86-64 a start rejects: the package of this platform is missing', () => {
+  test('on x86-64, whose package is missing, the client runs the WebAssembly service', () => {
     const out = session(consumer, { platform: 'linux', arch: 'x64' });
-    assert.equal(out.defaultBinary, null);
-    assert.equal(out.error.reason, 'spawn-failed');
-    assert.match(out.error.message, /the package @tessaly-service\/linux-x64, which holds the binary for linux-x64, is not installed/);
+    assert.equal(out.resolved.runtime, 'wasm');
+    assert.equal(out.error, undefined, out.error?.message);
+    assert.deepEqual(out.kinds, ['zzfx.call']);
+    assert.deepEqual(out.exit, { code: 0, signal: null });
   });
 
   test('tessaly-service-copy-binary copies the binary of a vsce target into an extension folder', () => {
@@ -191,7 +248,7 @@ describe('installed for Windows on x86-64 (npm --os=win32 --cpu=x64)', () => {
   after(() => removeConsumer(consumer));
 
   test('npm installs the win32-x64 package only: an x86-64 Windows executable that imports only Windows DLLs', () => {
-    assert.deepEqual(installedTargets(consumer), ['win32-x64']);
+    assert.deepEqual(installedTargets(consumer), ['wasm32-wasi', 'win32-x64']);
     const folder = installedPlatform(consumer, 'win32-x64');
     const manifest = JSON.parse(readFileSync(join(folder, 'package.json'), 'utf8'));
     assert.deepEqual([manifest.name, manifest.version, manifest.os, manifest.cpu],
@@ -208,15 +265,16 @@ describe('installed for Windows on x86-64 (npm --os=win32 --cpu=x64)', () => {
     assert.deepEqual(dlls.filter((dll) => !/^(kernel32|msvcrt|advapi32|user32|ws2_32|ntdll|bcrypt|shell32|ole32)\.dll$/.test(dll)), []);
   });
 
-  test('on Windows the client picks the .exe by default; on Linux the missing package is named', () => {
+  test('on Windows the client picks the .exe by default; on Linux, without the WebAssembly package, the missing package is named', () => {
     // The start that follows fails here: Linux cannot execute a Windows program without Wine.
     const onWindows = session(consumer, { platform: 'win32', arch: 'x64' });
     assert.equal(onWindows.defaultBinary, binary);
-    assert.deepEqual(onWindows.resolved, { binary, platform: 'win32-x64' });
+    assert.deepEqual(onWindows.resolved, { binary, platform: 'win32-x64', runtime: 'native' });
+    rmSync(installedPlatform(consumer, 'wasm32-wasi'), { recursive: true });
     const onLinux = session(consumer, { platform: 'linux', arch: 'x64' });
     assert.equal(onLinux.defaultBinary, null);
     assert.equal(onLinux.error.reason, 'spawn-failed');
-    assert.match(onLinux.error.message, /the package @tessaly-service\/linux-x64, which holds the binary for linux-x64, is not installed/);
+    assert.match(onLinux.error.message, /the package @tessaly-service\/linux-x64, which holds the binary for linux-x64, is not installed, nor is @tessaly-service\/wasm32-wasi/);
   });
 
   test('tessaly-service-copy-binary copies the .exe for the win32-x64 target', () => {
