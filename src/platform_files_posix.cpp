@@ -87,11 +87,6 @@ std::optional<FileContent> read_open_file(int fd, const struct stat& info, std::
 
 }  // namespace
 
-std::optional<DatabaseName> database_name(const std::string& path) {
-  if (holds_nul(path)) return std::nullopt;
-  return DatabaseName{path, nullptr};
-}
-
 std::optional<FileContent> read_regular_file(const std::string& path) {
   const char* name = c_path(path);
   if (name == nullptr) return std::nullopt;
