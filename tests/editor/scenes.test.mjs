@@ -12,7 +12,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { serviceView } from './expected.mjs';
 import {
-  ACTIVE_EDITOR, REPO, Workbench, extensionMissing, openBrowser, servicePids, startEditor, waitUntil,
+  ACTIVE_EDITOR, REPO, Workbench, extensionMissing, openBrowser, serviceProcesses, servicePids, startEditor, waitUntil,
 } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
@@ -24,6 +24,8 @@ const SOUNDS = /^♪ \d+ sounds?$/;
 // built-in TypeScript service while a file opens.
 const LENS_TIMEOUT = 90000;
 const missing = extensionMissing();
+// "wasm" when TESSALY_VSIX is the universal package, whose service is the WebAssembly one.
+const SERVICE_RUNTIME = process.env.TESSALY_EDITOR_RUNTIME ?? 'native';
 
 // Hostile file names, each holding one ZzFX call on its own line (line = index + 2),
 // below a marker that tells which file an editor shows.
@@ -88,6 +90,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       const expected = await serviceView(game);
       assert.ok(expected.size > 0);
       await waitForSounds();
+      // The universal package's service is the WebAssembly launcher, run by the editor's own Node.
+      const runtime = ({ exe }) => (/[\\/]tessaly-service(\.exe)?$/.test(exe) ? 'native' : 'wasm');
+      assert.deepEqual(serviceProcesses(editor).map(runtime), [SERVICE_RUNTIME]);
 
       const want = [...expected].map(([name, file]) => ({
         label: name, description: String(file.findings.length),

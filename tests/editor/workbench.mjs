@@ -4,7 +4,7 @@
 // Everything waits for a state, never for a fixed time.
 
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -95,7 +95,9 @@ export function processGroup(pgid) {
       const fields = stat.slice(close + 2).split(' ');
       if (Number(fields[2]) !== pgid) continue;
       const args = readFileSync(`/proc/${name}/cmdline`, 'utf8').split('\0').filter(Boolean);
-      found.push({ pid: Number(name), ppid: Number(fields[1]), comm, args });
+      let exe = '';
+      try { exe = readlinkSync(`/proc/${name}/exe`); } catch { /* another user's process */ }
+      found.push({ pid: Number(name), ppid: Number(fields[1]), comm, args, exe });
     } catch { /* ended while read */ }
   }
   return found;
@@ -103,9 +105,16 @@ export function processGroup(pgid) {
 
 /** The service processes that the editor's extension host started. */
 export function servicePids(editor) {
+  return serviceProcesses(editor).map((p) => p.pid);
+}
+
+/**
+ * The editor's service processes, { pid, args, exe }: the native binary, or Node (exe)
+ * running the WebAssembly launcher, which names its process tessaly-service.
+ */
+export function serviceProcesses(editor) {
   return processGroup(editor.pid)
-    .filter((p) => p.comm === 'tessaly-service' || p.args[0]?.endsWith('/tessaly-service'))
-    .map((p) => p.pid);
+    .filter((p) => p.comm === 'tessaly-service' || p.args[0]?.endsWith('/tessaly-service'));
 }
 
 /** The extension host of the editor (one window open). */
