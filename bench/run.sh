@@ -5,7 +5,7 @@
 # scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
 #
 #   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
-#                               walk scan scan_synthetic handler typing astgrep bundle editor
+#                               walk scan scan_synthetic handler typing astgrep bundle wasm editor
 #                               (default: all of these), or windows (only when named: the
 #                               Windows build under Wine, see bench/README.md)
 #
@@ -25,7 +25,7 @@ tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
 rounds="${BENCH_ROUNDS:-2}"
 astgrep_version=0.51.1
 unset TESSALY_CORPUS  # each benchmark below is given its own
-all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle editor)
+all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle wasm editor)
 selected=("$@")
 ((${#selected[@]})) || selected=("${all[@]}")
 
@@ -128,6 +128,21 @@ if [[ " ${selected[*]} " == *" bundle "* ]]; then
   say "bundle: node bench/bundle_size.mjs"
   ran+=(bundle)
   node bench/bundle_size.mjs 2>&1 | tee "$logs/bundle.log" || skipped+=("bundle: bundle_size.mjs failed, see $logs/bundle.log")
+fi
+
+# The WebAssembly service against the native one, alternating on the same inputs
+# (its module built in build-wasm/ as scripts/package.sh builds it).
+if [[ " ${selected[*]} " == *" wasm "* ]]; then
+  say "wasm: node bench/wasm_bench.mjs"
+  ran+=(wasm)
+  if [[ ! -f build-wasm/CMakeCache.txt ]]; then
+    cmake -S . -B build-wasm -DCMAKE_BUILD_TYPE=Release -DTESSALY_TESTS=OFF \
+      -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-wasi.cmake" >/dev/null
+  fi
+  cmake --build build-wasm -j "$(nproc)" --target tessaly-service >/dev/null
+  cp build-wasm/tessaly-service.wasm packages/wasm32-wasi/bin/
+  TESSALY_SERVICE_BIN="$build/tessaly-service" TESSALY_CORPUS="$corpus" node bench/wasm_bench.mjs 3 2>&1 | tee "$logs/wasm.log" \
+    || skipped+=("wasm: wasm_bench.mjs failed, see $logs/wasm.log")
 fi
 
 # The extension in the real editor (code-server from scripts/setup.sh, the .vsix

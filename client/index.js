@@ -5,7 +5,7 @@
 // here, in index.mjs and in index.d.ts. Rendering lives in the render entry
 // (render.js), the editor adapter in vscode.js, test seams in testing.js.
 
-const { DEFAULT_BINARY, TessalyClient, startService } = require('./lib/client.js');
+const { DEFAULT_BINARY, TessalyClient, WASM_IDLE_RESTART_BYTES, startService } = require('./lib/client.js');
 const { SUPPORTED_PLATFORMS, WASM_PACKAGE, copyBinaryForTarget, platformOfVsceTarget, resolveBinary } = require('./lib/binary.js');
 const { ResponseError, ServiceError } = require('./lib/errors.js');
 const { pathToUri, uriToPath } = require('./lib/uri.js');
@@ -14,6 +14,7 @@ module.exports = {
   DEFAULT_BINARY,
   ResponseError,
   SUPPORTED_PLATFORMS,
+  WASM_IDLE_RESTART_BYTES,
   WASM_PACKAGE,
   ServiceError,
   TessalyClient,

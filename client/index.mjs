@@ -7,6 +7,7 @@ export const {
   DEFAULT_BINARY,
   ResponseError,
   SUPPORTED_PLATFORMS,
+  WASM_IDLE_RESTART_BYTES,
   WASM_PACKAGE,
   ServiceError,
   TessalyClient,

@@ -61,8 +61,8 @@ export interface StartOptions {
   /**
    * Restarts the service once it has been idle for `idleRestartMs` while holding
    * more than this many bytes in RAM (the restart repeats the last initialize).
-   * Default: 512 MiB when the client chose the WebAssembly package itself, whose
-   * memory never shrinks; otherwise off.
+   * Default: WASM_IDLE_RESTART_BYTES when the client chose the WebAssembly package
+   * itself, whose memory never shrinks; otherwise off.
    */
   idleRestartBytes?: number;
   /** How long the service must have been idle before `idleRestartBytes` is checked, in ms (default 30000). */
@@ -93,6 +93,12 @@ export interface RequestOptions {
 export type ParseOutcome = ParseResult & { superseded?: true };
 
 export { DEFAULT_BINARY } from './binary.js';
+
+/**
+ * 256 MiB: the default `idleRestartBytes` of a WebAssembly service, whose linear
+ * memory never shrinks (it starts with about 80 MiB; a 9 MB document leaves 300).
+ */
+export declare const WASM_IDLE_RESTART_BYTES: number;
 
 /**
  * One service, across restarts. Every method returns a promise and never

@@ -19,10 +19,11 @@ const DEFAULT_SHUTDOWN_TIMEOUT_MS = 5000;
 const DEFAULT_REQUEST_TIMEOUT_MS = 60_000;
 /**
  * A WebAssembly service's linear memory never shrinks: one large document leaves
- * it holding hundreds of MB. Idle this long and above this many resident bytes,
- * it is restarted; the cache makes the new one's first answers cheap.
+ * it holding hundreds of MB (a 9 MB file, 300 MiB; it starts with 80). Idle this
+ * long and above this many resident bytes, it is restarted; the cache makes the
+ * new one's first answers cheap.
  */
-const DEFAULT_WASM_IDLE_RESTART_BYTES = 512 * 1024 * 1024;
+const WASM_IDLE_RESTART_BYTES = 256 * 1024 * 1024;
 const DEFAULT_IDLE_RESTART_MS = 30_000;
 
 function positiveNumber(value, name) {
@@ -68,7 +69,7 @@ class TessalyClient {
       requestTimeoutMs: timeLimit(options.requestTimeoutMs, 'requestTimeoutMs') ?? DEFAULT_REQUEST_TIMEOUT_MS,
       startHint: found?.problem,
       // Linear memory never shrinks: a WebAssembly service that grew past this, once idle, is restarted.
-      idleRestartBytes: positiveNumber(options.idleRestartBytes, 'idleRestartBytes') ?? (wasm ? DEFAULT_WASM_IDLE_RESTART_BYTES : 0),
+      idleRestartBytes: positiveNumber(options.idleRestartBytes, 'idleRestartBytes') ?? (wasm ? WASM_IDLE_RESTART_BYTES : 0),
       idleRestartMs: timeLimit(options.idleRestartMs, 'idleRestartMs') ?? DEFAULT_IDLE_RESTART_MS,
     };
     this.idleTimer = undefined;
@@ -325,4 +326,4 @@ function startService(options = {}) {
   return new TessalyClient(options).start();
 }
 
-module.exports = { DEFAULT_BINARY, TessalyClient, startService };
+module.exports = { DEFAULT_BINARY, TessalyClient, WASM_IDLE_RESTART_BYTES, startService };

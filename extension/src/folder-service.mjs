@@ -6,13 +6,12 @@ import { createHash } from 'node:crypto';
 import { lstat, mkdir, readFile, readdir, stat } from 'node:fs/promises';
 import { join } from 'node:path';
 
-import { ServiceError, TessalyClient, pathToUri, uriToPath } from 'tessaly-service';
+import { ServiceError, TessalyClient, WASM_IDLE_RESTART_BYTES, pathToUri, uriToPath } from 'tessaly-service';
 import { checkVersion, logOptions, superviseService } from 'tessaly-service/vscode';
 
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
 import { scanLists } from './scan-rules.mjs';
-import { WASM_IDLE_RESTART_BYTES } from './service-command.mjs';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;

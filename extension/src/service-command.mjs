@@ -7,9 +7,6 @@
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 
-/** Linear memory never shrinks: an idle WebAssembly service above this is restarted (the cache makes it cheap). */
-export const WASM_IDLE_RESTART_BYTES = 512 * 1024 * 1024;
-
 /** The command that runs a native service binary. */
 export function nativeCommand(binary) {
   return { binary, args: [], env: undefined, runtime: 'native', label: binary };

@@ -190,7 +190,7 @@ describe('installed with npm', () => {
       console.log(JSON.stringify({ core: Object.keys(core).sort(), render: Object.keys(render).sort(),
         adapter: Object.keys(adapter).sort(), same: cjs.startService === core.startService }));`]);
     assert.deepEqual(JSON.parse(out), {
-      core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_PACKAGE', 'copyBinaryForTarget',
+      core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_IDLE_RESTART_BYTES', 'WASM_PACKAGE', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
       render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError',
         'beatLength', 'encodeStereoWav', 'encodeWav', 'lineStarts', 'rangeProblem', 'readZzfxParams', 'renderZzfx',
