@@ -1,17 +1,18 @@
-// How SQLite opens the cache file on WASI, which has no file locks: SQLite's
-// "unix-dotfile" VFS locks a database by making the folder <file>.lock and unlocks
-// it by removing that folder. A service killed while it holds the lock leaves the
-// folder behind, and every later service would wait out its busy timeout and fall
-// back to memory. So the VFS here wraps "unix-dotfile": whoever takes the lock
-// writes its process id into <file>.lock/owner, and a lock whose owner is no longer
-// a live process is cleared. The launcher supplies the process id and the liveness
-// check (module "tessaly"), as WASI itself has neither.
-//
-// Clearing is serialised by the folder <file>.lock.clearing, so two services that
-// find one stale lock cannot both clear it, nor clear the lock one of them has
-// taken meanwhile. A lock without an owner (a service ended between making the
-// folder and writing its id, a window of two system calls) is never cleared: it
-// costs what it always did.
+// How SQLite opens the cache file on WASI, which has no file locks. SQLite's
+// "unix-dotfile" VFS locks a database with the folder <file>.lock, and a service
+// killed while it holds that folder leaves it behind: every later service would
+// wait out its busy timeout and fall back to memory. The VFS here is
+// "unix-dotfile" with locks of its own on the same folder, which names its owner:
+// - A lock is taken by making <file>.lock.<pid> with the file `owner` (the process
+//   id) in it and renaming it to <file>.lock, which fails while another lock is
+//   there. So <file>.lock never exists without its owner.
+// - It is given back by removing `owner`, then the folder. A service killed in
+//   between leaves an empty folder, which the next rename replaces.
+// - A lock whose owner is no longer a live process is cleared. Clearing is
+//   serialised by the folder <file>.lock.clearing, so two services that find one
+//   stale lock cannot both clear it, nor clear the lock one of them took meanwhile.
+// The launcher supplies the process id and the liveness check (import module
+// "tessaly"), as WASI has neither.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,15 +44,15 @@ struct alignas(8) LockedFile {
   sqlite3_file base;
   sqlite3_file* real;
   char lock_folder[512];  // "<file>.lock" of a main database, else empty
-  int level;              // the lock level the real file holds
+  int level;              // the lock level held, SQLITE_LOCK_NONE when none
 };
 
 sqlite3_file* real_of(sqlite3_file* file) { return reinterpret_cast<LockedFile*>(file)->real; }
 
-std::string owner_path(const char* folder) { return std::string(folder) + "/owner"; }
+std::string owner_path(const std::string& folder) { return folder + "/owner"; }
 
 /// The process id in <folder>/owner, or nothing.
-std::optional<std::int32_t> read_owner(const char* folder) {
+std::optional<std::int32_t> read_owner(const std::string& folder) {
   std::FILE* in = std::fopen(owner_path(folder).c_str(), "rb");
   if (in == nullptr) return std::nullopt;
   char text[16] = {};
@@ -66,31 +67,50 @@ std::optional<std::int32_t> read_owner(const char* folder) {
   return pid;
 }
 
-void write_owner(const char* folder) {
-  std::FILE* out = std::fopen(owner_path(folder).c_str(), "wb");
-  if (out == nullptr) return;  // an ownerless lock is only never cleared
-  std::fprintf(out, "%d", static_cast<int>(tessaly_host_process_id()));
-  std::fclose(out);
+/// Removes a folder that holds at most an owner file.
+void remove_lock_folder(const std::string& folder) {
+  ::unlink(owner_path(folder).c_str());
+  ::rmdir(folder.c_str());
+}
+
+/// Takes the lock at `folder`: true when this process holds it now.
+bool take_lock(const std::string& folder) {
+  const std::string pid = std::to_string(tessaly_host_process_id());
+  const std::string staged = folder + "." + pid;
+  remove_lock_folder(staged);  // left by an earlier process of this id
+  if (::mkdir(staged.c_str(), 0777) != 0) return false;
+  std::FILE* out = std::fopen(owner_path(staged).c_str(), "wb");
+  const bool written = out != nullptr && std::fputs(pid.c_str(), out) >= 0;
+  if (out != nullptr && std::fclose(out) != 0) return false;
+  if (written && ::rename(staged.c_str(), folder.c_str()) == 0) return true;
+  remove_lock_folder(staged);
+  return false;
 }
 
 /// Removes the lock at `folder` when its owner is a process that has ended; true
 /// when it did.
-bool clear_stale_lock(const char* folder) {
+bool clear_stale_lock(const std::string& folder) {
   const std::optional<std::int32_t> owner = read_owner(folder);
   if (!owner || tessaly_host_process_alive(*owner) != 0) return false;
-  const std::string clearing = std::string(folder) + ".clearing";
+  const std::string clearing = folder + ".clearing";
   if (::mkdir(clearing.c_str(), 0777) != 0) return false;  // another service is clearing it
-  // Only a service that holds `clearing` removes a lock, and no one takes a lock
-  // while its folder exists: the owner read again is the one that ended.
+  // Only a service that holds `clearing` removes another's lock, and no lock is
+  // taken while the folder exists: an owner read again that has ended is still it.
   bool cleared = false;
   if (read_owner(folder) == owner) {
-    cleared = ::unlink(owner_path(folder).c_str()) == 0 && ::rmdir(folder) == 0;
+    const std::string aside = clearing + "/stale";
+    cleared = ::rename(folder.c_str(), aside.c_str()) == 0;
+    if (cleared) remove_lock_folder(aside);
   }
   ::rmdir(clearing.c_str());
   return cleared;
 }
 
-int locked_close(sqlite3_file* file) { return real_of(file)->pMethods->xClose(real_of(file)); }
+int locked_close(sqlite3_file* file) {
+  auto* locked = reinterpret_cast<LockedFile*>(file);
+  if (locked->level != SQLITE_LOCK_NONE && locked->lock_folder[0] != '\0') remove_lock_folder(locked->lock_folder);
+  return locked->real->pMethods->xClose(locked->real);
+}
 int locked_read(sqlite3_file* file, void* out, int amount, sqlite3_int64 offset) {
   return real_of(file)->pMethods->xRead(real_of(file), out, amount, offset);
 }
@@ -103,31 +123,30 @@ int locked_file_size(sqlite3_file* file, sqlite3_int64* size) { return real_of(f
 
 int locked_lock(sqlite3_file* file, int level) {
   auto* locked = reinterpret_cast<LockedFile*>(file);
-  int rc = locked->real->pMethods->xLock(locked->real, level);
-  if (rc == SQLITE_BUSY && locked->level == SQLITE_LOCK_NONE && locked->lock_folder[0] != '\0'
-      && clear_stale_lock(locked->lock_folder)) {
-    rc = locked->real->pMethods->xLock(locked->real, level);
+  if (locked->lock_folder[0] == '\0') return locked->real->pMethods->xLock(locked->real, level);
+  // As "unix-dotfile": one lock for every level, which excludes every other connection.
+  if (locked->level == SQLITE_LOCK_NONE) {
+    const std::string folder = locked->lock_folder;
+    if (!take_lock(folder) && !(clear_stale_lock(folder) && take_lock(folder))) return SQLITE_BUSY;
   }
-  if (rc == SQLITE_OK) {
-    if (locked->level == SQLITE_LOCK_NONE && locked->lock_folder[0] != '\0') write_owner(locked->lock_folder);
-    locked->level = level;
-  }
-  return rc;
+  locked->level = level;
+  return SQLITE_OK;
 }
 
 int locked_unlock(sqlite3_file* file, int level) {
   auto* locked = reinterpret_cast<LockedFile*>(file);
-  // The base VFS removes the lock folder, which must be empty by then.
-  if (level == SQLITE_LOCK_NONE && locked->level != SQLITE_LOCK_NONE && locked->lock_folder[0] != '\0') {
-    ::unlink(owner_path(locked->lock_folder).c_str());
-  }
-  const int rc = locked->real->pMethods->xUnlock(locked->real, level);
-  if (rc == SQLITE_OK) locked->level = level;
-  return rc;
+  if (locked->lock_folder[0] == '\0') return locked->real->pMethods->xUnlock(locked->real, level);
+  if (level == SQLITE_LOCK_NONE && locked->level != SQLITE_LOCK_NONE) remove_lock_folder(locked->lock_folder);
+  if (level < locked->level) locked->level = level;
+  return SQLITE_OK;
 }
 
 int locked_check_reserved(sqlite3_file* file, int* out) {
-  return real_of(file)->pMethods->xCheckReservedLock(real_of(file), out);
+  auto* locked = reinterpret_cast<LockedFile*>(file);
+  if (locked->lock_folder[0] == '\0') return locked->real->pMethods->xCheckReservedLock(locked->real, out);
+  struct stat info;
+  *out = locked->level > SQLITE_LOCK_SHARED || ::stat(locked->lock_folder, &info) == 0 ? 1 : 0;
+  return SQLITE_OK;
 }
 int locked_file_control(sqlite3_file* file, int op, void* arg) {
   return real_of(file)->pMethods->xFileControl(real_of(file), op, arg);

@@ -1,12 +1,12 @@
 // The WebAssembly service's cache lock. WASI has no file locks, so SQLite locks the
-// cache by making the folder tessaly-cache.sqlite.lock, which a killed service
-// leaves behind; its owner file names the process that took it. A lock whose
-// owner has ended is cleared, and the next service starts healthy; one whose owner
-// lives, or that names no owner, is kept, and the service waits for it as before.
+// cache with the folder tessaly-cache.sqlite.lock, whose owner file names the
+// process that took it, and which a killed service leaves behind. A lock whose
+// owner has ended, or an empty lock folder, is cleared, and the next service starts
+// healthy; one whose owner lives is kept, and the service waits for it.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -48,23 +48,24 @@ function endedProcess() {
   return Number(child.stdout);
 }
 
-test('a lock left by a service that has ended is cleared: the next one starts healthy and uses the cache', async (t) => {
-  const cache = lockedCache(t, endedProcess());
-  await cache.leave();
-  const { init, scan, stderr } = await startOn(cache);
-  assert.equal(init.degraded, undefined, stderr.join('\n'));
-  assert.equal(scan.matches.length, 1);
-  assert.equal(existsSync(join(cache.cache, LOCK)), false);
-  assert.equal(existsSync(join(cache.cache, `${LOCK}.clearing`)), false);
-});
-
-for (const [what, owner] of [['a live process', process.pid], ['no process', undefined]]) {
-  test(`a lock held by ${what} is kept: the service waits for it, then keeps its cache in memory`, async (t) => {
+// What a killed service can leave: its lock, naming it, or (killed as it gave the
+// lock back) the lock's folder without an owner.
+for (const [what, owner] of [['a lock whose owner has ended', endedProcess()], ['an empty lock folder', undefined]]) {
+  test(`${what} is cleared: the next service starts healthy and uses the cache`, async (t) => {
     const cache = lockedCache(t, owner);
     await cache.leave();
-    const { init } = await startOn(cache);
-    assert.equal(init.degraded, true);
-    assert.equal(existsSync(join(cache.cache, LOCK)), true);
-    if (owner !== undefined) assert.equal(readFileSync(join(cache.cache, LOCK, 'owner'), 'utf8'), String(owner));
+    const { init, scan, stderr } = await startOn(cache);
+    assert.equal(init.degraded, undefined, stderr.join('\n'));
+    assert.equal(scan.matches.length, 1);
+    assert.equal(existsSync(join(cache.cache, LOCK)), false);
+    assert.deepEqual(readdirSync(cache.cache).filter((name) => name.startsWith(LOCK)), []);
   });
 }
+
+test('a lock held by a live process is kept: the service waits for it, then keeps its cache in memory', async (t) => {
+  const cache = lockedCache(t, process.pid);
+  await cache.leave();
+  const { init } = await startOn(cache);
+  assert.equal(init.degraded, true);
+  assert.equal(readFileSync(join(cache.cache, LOCK, 'owner'), 'utf8'), String(process.pid));
+});
