@@ -3,15 +3,16 @@
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
 
-import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { basename, dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
+import { basename, dirname, join, relative } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { describe, human, sourceFile, sourceOf } from './describe.mjs';
 import {
   DEFAULT_SEED, MAX_SECONDS, MAX_SONG_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm,
 } from 'tessaly-service/render';
+import { resolveAudioFile } from './audio-files.mjs';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
 import { waveformPath } from './waveform.mjs';
 
@@ -149,46 +150,6 @@ function reportTarget(folder) {
   }
 }
 
-/** The real path of `path`, or null when it cannot be resolved (missing, a loop, a NUL, too long...). */
-function realPath(path) {
-  try {
-    return realpathSync(path);
-  } catch {
-    return null;
-  }
-}
-
-/** Whether the real path `real` lies inside the real folder `root`. */
-function isInside(root, real) {
-  const inside = relative(root, real);
-  return inside !== '' && inside !== '..' && !inside.startsWith(`..${sep}`) && !isAbsolute(inside);
-}
-
-/**
- * The workspace file that an audio path written in `sourcePath` names, if it
- * exists and its real path lies inside the workspace's real path `realWorkspace`
- * (a link out of the workspace is not followed). A path that cannot be
- * checked counts as not found.
- */
-function workspaceFile(workspace, realWorkspace, sourcePath, written) {
-  if (/^[A-Za-z][A-Za-z\d+.-]*:/.test(written) || written.startsWith('//')) return null; // a URL
-  if (!realWorkspace) return null;
-  const candidates = written.startsWith('/')
-    ? [join(workspace, written)]
-    : [resolve(dirname(sourcePath), written), resolve(workspace, written)];
-  for (const candidate of candidates) {
-    if (!isInside(workspace, candidate)) continue;
-    const real = realPath(candidate);
-    if (!real || !isInside(realWorkspace, real)) continue;
-    try {
-      if (statSync(real).isFile()) return candidate;
-    } catch {
-      // unreadable: not found
-    }
-  }
-  return null;
-}
-
 function variableSetting(source, varRef) {
   if (!varRef?.defRange) return [];
   return [{ label: varRef.name, code: excerpt(source, varRef.defRange) }];
@@ -282,7 +243,6 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
   const kinds = new Map(Object.keys(KIND_LABELS).map((kind) => [kind, 0]));
   const usedNames = new Set();
   const budget = { seconds: audioSeconds };
-  const realWorkspace = realPath(workspace);
   let rendered = 0;
   let unrendered = 0;
   let findings = 0;
@@ -314,10 +274,10 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
           break;
         }
         case 'audio.file': {
-          const found = workspaceFile(workspace, realWorkspace, file.path, p.path);
-          if (found) entry.link = { href: pathToFileURL(found).href, text: relative(workspace, found) };
+          const found = resolveAudioFile({ workspace, sourcePath: file.path, written: p.path ?? '' });
+          if (found.file) entry.link = { href: pathToFileURL(found.file).href, text: relative(workspace, found.file) };
           else if (/^[A-Za-z][A-Za-z\d+.-]*:|^\/\//.test(p.path)) entry.note = 'A URL: the report links only files in the workspace.';
-          else entry.note = 'No such file in the workspace.';
+          else entry.note = found.tried.length ? `No such file in the workspace (looked for ${found.tried.join(', ')}).` : `No such file in the workspace: ${found.reason}.`;
           break;
         }
         case 'wad.synth':

@@ -50,7 +50,7 @@ vsix="${TESSALY_VSIX:-}"
 if ((with_extension)) && [[ -z "$vsix" ]]; then
   stamp="$repo/build/editor/vsix-path"
   vsix="$(cat "$stamp" 2>/dev/null || true)"
-  if [[ -z "$vsix" || ! -f "$vsix" || -n "$(find extension client src -newer "$vsix" -type f -not -path '*/node_modules/*' -print -quit 2>/dev/null)" ]]; then
+  if [[ -z "$vsix" || ! -f "$vsix" || -n "$(find extension client report src -newer "$vsix" -type f -not -path '*/node_modules/*' -print -quit 2>/dev/null)" ]]; then
     echo "editor: building the .vsix" >&2
     if [[ -f extension/scripts/package-vsix.sh ]]; then
       BUILD_DIR=build scripts/build.sh >&2

@@ -16,7 +16,7 @@ import { ReportPanels } from './report-view.mjs';
 import { serviceCommand } from './service-command.mjs';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
-import { lensCommand, statusText } from './texts.mjs';
+import { KIND_NAMES, lensCommand, statusText } from './texts.mjs';
 
 /** Set by activate: shuts every service down. */
 let stopServices;
@@ -63,6 +63,8 @@ export function activate(context) {
 
   // --- the Audio view -------------------------------------------------------
   const relativeLabel = (path) => vscode.workspace.asRelativePath(vscode.Uri.file(path), services.size > 1);
+  /** The file at `path` and its workspace folder, where the audio files it names are looked for. */
+  const placeOf = (path) => ({ path, workspace: vscode.workspace.getWorkspaceFolder(vscode.Uri.file(path))?.uri.fsPath });
   const treeChanged = new vscode.EventEmitter();
   const treeProvider = {
     onDidChangeTreeData: treeChanged.event,
@@ -113,14 +115,14 @@ export function activate(context) {
     },
     async resolveCodeLens(lens) {
       const { path, finding, text } = lens.zzfx;
-      const reason = await checker.reason(finding, text);
+      const reason = await checker.reason(finding, text, placeOf(path));
       lens.command = lensCommand(path, finding, reason);
       return lens;
     },
   };
   context.subscriptions.push(
     vscode.languages.registerCodeLensProvider(SELECTOR, lensProvider),
-    vscode.languages.registerHoverProvider(SELECTOR, hoverProvider(vscode, store)),
+    vscode.languages.registerHoverProvider(SELECTOR, hoverProvider(vscode, store, placeOf)),
   );
 
   // The view and the lenses are refreshed only when what they show changed: a refresh drops the
@@ -217,13 +219,14 @@ export function activate(context) {
 
   // --- commands -------------------------------------------------------------
   const playFinding = async (path, finding, text) => {
-    const { sound, reason } = await render(finding, text);
+    const { sound, reason } = await render(finding, text, placeOf(path));
     if (!sound) {
-      const what = finding.kind === 'zzfxm.song' ? 'ZzFXM song' : 'ZzFX call';
-      vscode.window.showWarningMessage(`Tessaly: this ${what} cannot be played: ${reason}`);
+      vscode.window.showWarningMessage(`Tessaly: this ${KIND_NAMES[finding.kind] ?? 'sound'} cannot be played: ${reason}`);
       return;
     }
-    panel.play(sound.wav, `${relativeLabel(path)}:${finding.range.start.line + 1}`);
+    const where = `${relativeLabel(path)}:${finding.range.start.line + 1}`;
+    if (sound.bytes) panel.play(sound.bytes, `${where}: ${relativeLabel(sound.file)}`, sound.mime);
+    else panel.play(sound.wav, where);
   };
   const textOf = async (path, entry) => entry.text ?? vscode.workspace.textDocuments.find((d) => d.uri.fsPath === path)?.getText()
     ?? readFile(path, 'utf8');
@@ -244,11 +247,11 @@ export function activate(context) {
     const entry = path ? store.get(path) : undefined;
     const cursor = editor?.selection.active;
     const calls = entry?.findings.filter((f) => PLAYABLE_KINDS.has(f.kind)) ?? [];
-    // The call or song under the cursor, else the first one on the cursor's line.
+    // The sound under the cursor, else the first one on the cursor's line.
     const finding = cursor && (findingAt(calls, { line: cursor.line, character: cursor.character })
       ?? calls.find((f) => f.range.start.line <= cursor.line && cursor.line <= f.range.end.line));
     if (!finding) {
-      vscode.window.showInformationMessage('Tessaly: no ZzFX call or ZzFXM song at the cursor.');
+      vscode.window.showInformationMessage('Tessaly: no sound at the cursor.');
       return;
     }
     await playFinding(path, finding, await textOf(path, entry));

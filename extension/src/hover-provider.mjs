@@ -2,6 +2,8 @@
 // It shows only findings of the text the editor holds: a live entry of the same
 // document version, or the file's findings while the document is unedited.
 
+import { relative } from 'node:path';
+
 import { ZZFX_PARAM_NAMES } from 'tessaly-service/render';
 import { toRange } from 'tessaly-service/vscode';
 
@@ -18,8 +20,9 @@ export function findingsAreCurrent(entry, document) {
 /**
  * @param {typeof import('vscode')} vscode
  * @param {import('./store.mjs').FindingsStore} store
+ * @param {(path: string) => { path: string, workspace?: string }} placeOf where a file's audio files are looked for
  */
-export function hoverProvider(vscode, store) {
+export function hoverProvider(vscode, store, placeOf = (path) => ({ path })) {
   return {
     async provideHover(document, position) {
       const entry = store.get(document.uri.fsPath);
@@ -28,8 +31,10 @@ export function hoverProvider(vscode, store) {
       if (!finding) return undefined;
       let sound = {};
       if (PLAYABLE_KINDS.has(finding.kind)) {
-        const rendered = await render(finding, entry.text ?? document.getText());
+        const place = placeOf(document.uri.fsPath);
+        const rendered = await render(finding, entry.text ?? document.getText(), place);
         sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
+        if (sound.file && place.workspace) sound.shown = relative(place.workspace, sound.file);
       }
       return new vscode.Hover(new vscode.MarkdownString(hoverMarkdown(finding, sound)), toRange(vscode, finding.range));
     },

@@ -1,7 +1,8 @@
 // The panel that plays sounds. The extension host has no audio, so a webview
-// plays the WAV through an <audio> element. The page loads nothing from
-// anywhere: its script and style carry a nonce, and each WAV arrives by
-// postMessage (base64) and the page turns it into a blob: URL.
+// plays them through an <audio> element: a rendered WAV, or the bytes of an audio
+// file of the workspace. The page loads nothing from anywhere: its script and
+// style carry a nonce, and each sound arrives by postMessage (base64, with its
+// MIME type) and the page turns it into a blob: URL.
 
 import { randomBytes } from 'node:crypto';
 
@@ -35,7 +36,7 @@ export function playPage(nonce, cspSource) {
 </style>
 </head>
 <body data-plays="0">
-<div id="label">No sound yet: click "▶ Play" above a ZzFX call or ZzFXM song.</div>
+<div id="label">No sound yet: click "▶ Play" above a sound.</div>
 <audio id="player" controls></audio>
 <span id="play-time"></span>
 <output id="play-state"></output>
@@ -63,6 +64,7 @@ export function playPage(nonce, cspSource) {
   window.addEventListener('message', (event) => {
     const message = event.data;
     if (!message || message.type !== 'play' || typeof message.wav !== 'string') return;
+    const type = /^audio[/][a-z0-9.+-]+$/.test(message.mime) ? message.mime : 'audio/wav';
     let bytes;
     try {
       const binary = atob(message.wav);
@@ -74,7 +76,7 @@ export function playPage(nonce, cspSource) {
     }
     player.pause();
     if (url) URL.revokeObjectURL(url);
-    url = URL.createObjectURL(new Blob([bytes], { type: 'audio/wav' }));
+    url = URL.createObjectURL(new Blob([bytes], { type }));
     label.textContent = String(message.label || '');
     document.body.dataset.plays = String(Number(document.body.dataset.plays) + 1);
     show('loading');
@@ -99,9 +101,9 @@ export class PlayPanel {
     this.pending = undefined;
   }
 
-  /** Plays `wav` (the bytes of a WAV file) with `label` above the player. */
-  play(wav, label) {
-    const message = { type: 'play', wav: Buffer.from(wav).toString('base64'), label };
+  /** Plays `bytes` (a WAV file, or an audio file of type `mime`) with `label` above the player. */
+  play(bytes, label, mime = 'audio/wav') {
+    const message = { type: 'play', wav: Buffer.from(bytes).toString('base64'), label, mime };
     if (!this.panel) this.open();
     else this.panel.reveal(undefined, true);
     if (this.ready) this.panel.webview.postMessage(message);

@@ -1,19 +1,21 @@
-// ZzFX calls and ZzFXM songs rendered in the extension host, with a small
-// memory of which can be played. Lenses ask about the findings on screen after
-// every analysis; the answer depends only on the source text the renderer
-// reads, so that text is the key: a call's argument list and its variable's
-// initializer; for a song, which may name arrays declared anywhere in the
-// file, the whole text (as a digest).
+// Sounds made ready to play in the extension host: ZzFX calls and ZzFXM songs
+// rendered, audio files found in the workspace and read. Lenses ask about the
+// findings on screen after every analysis. A render's answer depends only on the
+// source text the renderer reads, so that text is the key of a small memory: a
+// call's argument list and its variable's initializer; for a song, which may name
+// arrays declared anywhere in the file, the whole text (as a digest). An audio
+// file is looked for again each time: files come and go while the text stays.
 
 import { createHash } from 'node:crypto';
 
+import { readAudioFile, resolveAudioFile } from 'tessaly-report/audio-files';
 import { ZzfxRenderError, lineStarts, renderZzfx, renderZzfxm, textOfRange } from 'tessaly-service/render';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;
 
-/** The kinds of finding that render to sound, and so get a lens. */
-export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song']);
+/** The kinds of finding that can be played, and so get a lens. */
+export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song', 'audio.file']);
 
 /** The digest of the last text asked for: the songs of one text share it, so a text is hashed once, not once a song. */
 const lastDigest = { text: undefined, digest: '' };
@@ -28,6 +30,7 @@ function textDigest(text) {
 
 /** The source text that decides how `finding` renders. */
 export function renderKey(finding, text, starts) {
+  if (finding.kind === 'audio.file') return `file\u0000${finding.payload?.path ?? ''}`;
   if (finding.kind === 'zzfxm.song') {
     const p = finding.payload ?? {};
     const at = `${p.argRange?.start.line}:${p.argRange?.start.character}:${p.varRef?.name ?? ''}`;
@@ -50,10 +53,13 @@ export class SoundChecker {
   }
 
   /**
-   * Undefined when the "zzfx.call" or "zzfxm.song" `finding` of `text` can be played, else the
-   * renderer's reason. The answer is remembered by the source text it depends on.
+   * Undefined when the playable `finding` of `text` can be played, else why not: the
+   * renderer's reason, remembered by the source text it depends on; for an audio file,
+   * where it was looked for. `place` is `{ path, workspace }`, the file that holds the
+   * text and its workspace folder.
    */
-  async reason(finding, text) {
+  async reason(finding, text, place) {
+    if (finding.kind === 'audio.file') return audioFileProblem(finding, place);
     if (text !== this.lastText) {
       this.lastText = text;
       this.lastStarts = lineStarts(text);
@@ -84,8 +90,33 @@ function renderFinding(finding, text) {
   return finding.kind === 'zzfxm.song' ? renderZzfxm(finding, text) : renderZzfx(finding, text);
 }
 
-/** Renders `finding` of `text`: the sound, or the reason it cannot be played. */
-export async function render(finding, text) {
+/** Where an "audio.file" finding's file is: `resolveAudioFile`'s answer, or why it cannot be looked for. */
+export function findAudioFile(finding, place) {
+  if (!place?.workspace) return { reason: 'its file is in no workspace folder', tried: [] };
+  return resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written: finding.payload?.path ?? '' });
+}
+
+/** Why an audio file cannot be played ("not found", with the places tried), or undefined. */
+function audioFileProblem(finding, place) {
+  const found = findAudioFile(finding, place);
+  if (found.file) return undefined;
+  return found.tried.length ? `${found.reason}; looked for ${found.tried.join(', ')}` : found.reason;
+}
+
+/**
+ * Makes `finding` of `text` ready to play: the sound, or the reason it cannot be
+ * played. A ZzFX call or song is rendered (`{ wav, samples or channels, ... }`); an
+ * audio file is found and read (`{ bytes, mime, file, matches }`). `place` is
+ * `{ path, workspace }`, as for SoundChecker.reason.
+ */
+export async function render(finding, text, place) {
+  if (finding.kind === 'audio.file') {
+    const found = findAudioFile(finding, place);
+    if (!found.file) return { reason: audioFileProblem(finding, place), tried: found.tried };
+    const read = await readAudioFile(place.workspace, found.file);
+    if (!read.bytes) return { reason: read.reason, tried: found.tried };
+    return { sound: { bytes: read.bytes, mime: found.mime, file: found.file, matches: found.matches } };
+  }
   try {
     return { sound: await renderFinding(finding, text) };
   } catch (error) {

@@ -13,14 +13,26 @@ export function notPlayableTitle(reason) {
   return `♪ not playable: ${String(reason).replace(/[\r\n\u2028\u2029]+/g, ' ')}`;
 }
 
+/** What each kind of finding is, in words. */
+export const KIND_NAMES = {
+  'zzfx.call': 'ZzFX sound', 'zzfxm.song': 'ZzFXM song', 'tone.synth': 'Tone.js synth', 'wad.synth': 'Wad synth',
+  'audio.file': 'audio file',
+};
+
+/** The lens above an audio file that is not in the workspace. */
+export const NOT_FOUND_TITLE = '♪ not found';
+
 /**
- * The command of the lens above a "zzfx.call" or "zzfxm.song" `finding` of the
- * file at `path`: Play when `reason` is undefined, else the reason it cannot be played.
+ * The command of the lens above a playable `finding` of the file at `path`: Play
+ * when `reason` is undefined, else the reason it cannot be played ("♪ not found"
+ * for an audio file that is not in the workspace, the places tried in its tooltip).
  */
 export function lensCommand(path, finding, reason) {
-  if (reason !== undefined) return { title: notPlayableTitle(reason), command: '', tooltip: String(reason) };
-  const tooltip = finding.kind === 'zzfxm.song' ? 'Play this ZzFXM song' : 'Play this ZzFX sound';
-  return { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip };
+  if (reason !== undefined) {
+    const title = finding.kind === 'audio.file' && String(reason).startsWith('not found') ? NOT_FOUND_TITLE : notPlayableTitle(reason);
+    return { title, command: '', tooltip: String(reason) };
+  }
+  return { title: PLAY_TITLE, command: 'tessaly.play', arguments: [path, finding.id], tooltip: `Play this ${KIND_NAMES[finding.kind] ?? 'sound'}` };
 }
 
 /**
@@ -83,7 +95,13 @@ export function hoverMarkdown(finding, sound = {}) {
     }
     if (sound.reason) lines.push(`Not playable: ${markdownText(sound.reason)}`);
   } else if (finding.kind === 'audio.file') {
-    lines.push(`File: ${markdownText(payload.path ?? '')}`);
+    lines.push(`File: ${markdownText(payload.path ?? '')}`, '');
+    if (sound.file) {
+      lines.push(`Plays ${markdownText(sound.shown ?? sound.file)}`);
+      if (sound.matches?.length > 1) lines.push('', `Also found: ${sound.matches.slice(1).map(markdownText).join(', ')}`);
+    } else if (sound.reason) {
+      lines.push(`Not playable: ${markdownText(sound.reason)}`);
+    }
   } else if (finding.kind === 'tone.synth') {
     lines.push(`Tone.js ${markdownText(payload.synthType ?? 'synth')}${payload.voiceType ? ` of ${markdownText(payload.voiceType)}` : ''}`);
   } else if (finding.kind === 'wad.synth') {

@@ -153,7 +153,7 @@ test('audio files in the workspace are linked; a folder that holds no report is 
   const hit = pathToFileURL(join(workspace, 'sfx', 'hit.wav')).href;
   assert.equal(html.split(`<a href="${hit}">sfx/hit.wav</a>`).length - 1, 2);
   assert.ok(!html.includes(pathToFileURL(join(dir, 'outside.wav')).href));
-  assert.equal(html.split('No such file in the workspace.').length - 1, 2);
+  assert.equal(html.split('No such file in the workspace').length - 1, 2);
 
   const notes = join(dir, 'notes');
   mkdirSync(notes);
@@ -225,7 +225,7 @@ describe('a hostile workspace\'s report', () => {
     assert.deepEqual(links, [pathToFileURL(join(workspace, 'sfx', 'hit.wav')).href, pathToFileURL(join(workspace, 'inner-link.wav')).href]);
     assert.ok(!html.includes(pathToFileURL(join(dir, 'outside.mp3')).href));
     assert.ok(!html.includes(pathToFileURL(join(dir, 'elsewhere')).href));
-    assert.equal(html.split('No such file in the workspace.').length - 1, 4);
+    assert.equal(html.split('No such file in the workspace').length - 1, 4);
     assert.deepEqual(readdirSync(report), ['index.html']);
     assert.deepEqual(readdirSync(dir).sort(), ['elsewhere', 'outside.mp3', 'report', 'ws'], 'no staging folder is left beside the report');
 
@@ -233,7 +233,7 @@ describe('a hostile workspace\'s report', () => {
     const at = { line: 0, character: 10 };
     const forged = { kind: 'audio.file', range: { start: at, end: at }, payload: { path: 'sfx/hit.wav\u0000x', pathRange: { start: at, end: at } } };
     await writeReport({ folder: report, workspace, files: [{ name: 'game.js', path: join(workspace, 'game.js'), text: 'x', findings: [forged] }] });
-    assert.match(readFileSync(join(report, 'index.html'), 'utf8'), /No such file in the workspace\./);
+    assert.match(readFileSync(join(report, 'index.html'), 'utf8'), /No such file in the workspace: its escapes do not name a file\./);
   });
 
   test('a failed run leaves the earlier report as it was and never blocks the folder', async (t) => {

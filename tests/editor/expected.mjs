@@ -13,11 +13,20 @@ import { REPO } from './workbench.mjs';
 const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require('tessaly-service');
 const { renderZzfx, renderZzfxm } = require('tessaly-service/render');
+const { resolveAudioFile } = await import('tessaly-report/audio-files');
+
+/** The kinds with a lens. */
+export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file'];
 
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? join(REPO, 'build/tessaly-service'));
 
-/** The lens title of a ZzFX call or ZzFXM song finding, as its renderer decides. */
-export async function lensTitle(finding, text) {
+/** The lens title of a playable finding: as its renderer decides, or for an audio file, whether the workspace holds it. */
+export async function lensTitle(finding, text, place) {
+  if (finding.kind === 'audio.file') {
+    const found = resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written: finding.payload.path });
+    if (found.file) return '▶ Play';
+    return found.reason === 'not found' ? '♪ not found' : `♪ not playable: ${found.reason}`;
+  }
   try {
     await (finding.kind === 'zzfxm.song' ? renderZzfxm : renderZzfx)(finding, text);
     return '▶ Play';
@@ -29,8 +38,9 @@ export async function lensTitle(finding, text) {
 /**
  * Scans `folder` and parses every file the scan flags, as the extension does on
  * activation. Returns Map(relativePath -> { path, text, findings, lenses }) holding
- * only files with findings; `lenses` are the titles above the ZzFX calls and
- * songs, in the order the service reports them.
+ * only files with findings; `lenses` are the titles above the ZzFX calls,
+ * songs and audio files, in the order the service reports them, `lensLines` their
+ * lines (from 0), `lines` the file's number of lines.
  */
 export async function serviceView(folder) {
   const storage = mkdtempSync(join(tmpdir(), 'tessaly-expected-'));
@@ -46,10 +56,13 @@ export async function serviceView(folder) {
       const { findings } = await service.parse({ uri: match.uri, text });
       if (!findings.length) continue;
       const lenses = [];
+      const lensLines = [];
       for (const finding of findings) {
-        if (finding.kind === 'zzfx.call' || finding.kind === 'zzfxm.song') lenses.push(await lensTitle(finding, text));
+        if (!PLAYED_KINDS.includes(finding.kind)) continue;
+        lenses.push(await lensTitle(finding, text, { path, workspace: folder }));
+        lensLines.push(finding.range.start.line);
       }
-      files.set(relative(folder, path), { path, text, findings, lenses });
+      files.set(relative(folder, path), { path, text, findings, lenses, lensLines, lines: text.split('\n').length });
     }
   } finally {
     await service.shutdown();

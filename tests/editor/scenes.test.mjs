@@ -4,7 +4,7 @@
 // build/test-output/editor/ (a failing one: "<scene>-failed.png", its last view).
 
 import assert from 'node:assert/strict';
-import { cpSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -23,6 +23,8 @@ const SOUNDS = /^♪ \d+ sounds?$/;
 // The first lens of a file waits for the extension host, which is busy with the
 // built-in TypeScript service while a file opens.
 const LENS_TIMEOUT = 90000;
+// Lines that the editor shows at once, lenses included, in the test's window (1400 x 1300).
+const SCREEN_LINES = 40;
 const missing = extensionMissing();
 // "wasm" when TESSALY_VSIX is the universal package, whose service is the WebAssembly one.
 const SERVICE_RUNTIME = process.env.TESSALY_EDITOR_RUNTIME ?? 'native';
@@ -33,7 +35,7 @@ const HOSTILE = ['a#b.js', 'what?.js', '%41.js', 'with space.js', 'ünïcødé.j
 
 const counts = (titles) => ({
   play: titles.filter((t) => t === PLAY).length,
-  reasons: titles.filter((t) => t.startsWith('♪ not playable: ')).sort(),
+  reasons: titles.filter((t) => t.startsWith('♪ not playable: ') || t === '♪ not found').sort(),
 });
 
 describe('the extension in a real VS Code', { skip: missing ?? false, concurrency: false }, () => {
@@ -53,6 +55,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     HOSTILE.forEach((name, i) => {
       writeFileSync(join(hostile, name), `// marker-${i}\n${'\n'.repeat(i)}zzfx(1, 0, ${400 + 10 * i});\n`);
     });
+    // A clip the game names that is a link to a file outside the workspace: never played.
+    writeFileSync(join(scratch, 'outside-wind.ogg'), 'OggS, but not the workspace\'s');
+    symlinkSync(join(scratch, 'outside-wind.ogg'), join(game, 'public/sfx/wind.ogg'));
     editor = await startEditor(game);
     browser = await openBrowser();
     wb = new Workbench(browser.page);
@@ -118,10 +123,15 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       for (const [name, file] of expected) {
         if (!file.lenses.length) continue;
         const songs = file.findings.some((f) => f.kind === 'zzfxm.song');
-        const want = counts(file.lenses);
+        // VS Code shows the lenses of the lines on screen: of a file longer than the
+        // screen, those of its first lines must be there, and others may be.
+        const whole = file.lines <= SCREEN_LINES;
+        const want = counts(file.lenses.filter((_, i) => whole || file.lensLines[i] < SCREEN_LINES));
+        const holds = (got, wanted) => wanted.every((title) => got.filter((t) => t === title).length >= wanted.filter((t) => t === title).length);
         await wb.openFile(name);
         await wb.waitForLenses((titles) => {
           const got = counts(titles);
+          if (!whole) return got.play >= want.play && holds(got.reasons, want.reasons);
           return JSON.stringify(got.reasons) === JSON.stringify(want.reasons)
             && (songs ? got.play >= want.play : got.play === want.play);
         }, LENS_TIMEOUT, `${name}: ${want.play} "${PLAY}" lenses and the reasons ${JSON.stringify(want.reasons)}`);
@@ -286,7 +296,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       await clearToasts();
       await wb.goTo(off + 1, 1);
       await wb.command('Tessaly: Play sound at cursor');
-      await waitUntil(async () => (await toasts()).some((t) => t.includes('Tessaly: no ZzFX call or ZzFXM song at the cursor.')),
+      await waitUntil(async () => (await toasts()).some((t) => t.includes('Tessaly: no sound at the cursor.')),
         20000, 'the notification that no sound is at the cursor');
 
       const frameBefore = await wb.playFrame();
@@ -402,8 +412,48 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('11: with hostile file names, every finding in the Audio view reveals its own file', async () => {
-    await scene('11-hostile-names', async () => {
+  test('11: an audio file of the workspace plays to its end; a link out of it and a URL do not, and nothing is fetched', async () => {
+    await scene('11-audio-file', async () => {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile('src/assets.js');
+      await wb.waitForLenses((titles) => titles.includes(PLAY) && titles.filter((t) => t === '♪ not found').length === 2
+        && titles.some((t) => t.startsWith('♪ not playable: a URL')), LENS_TIMEOUT,
+        'Play over sfx/thunder.wav, "♪ not found" over the linked sfx/wind.ogg and the missing music/ending.flac, and the URL\'s reason');
+      const lens = browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first();
+      await lens.scrollIntoViewIfNeeded();
+      await lens.click();
+      const frame = await waitUntil(() => wb.playFrame(), 30000, 'the Play panel\'s page');
+      const ended = await waitUntil(async () => {
+        const now = await frame.evaluate(() => ({
+          state: document.getElementById('play-state').textContent,
+          label: document.getElementById('label').textContent,
+          duration: document.getElementById('player').duration,
+        }));
+        assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
+        return now.state === 'ended' ? now : null;
+      }, 30000, 'the clip to end');
+      assert.match(ended.label, /src\/assets\.js:19: public\/sfx\/thunder\.wav$/);
+      assert.ok(Math.abs(ended.duration - 0.6) < 0.01, `the clip lasts ${ended.duration} s`);
+      // The bytes the page plays are the file's, and their samples are not silent: the page's
+      // CSP lets it fetch nothing, so the next play's message is kept and decoded.
+      await frame.evaluate(() => window.addEventListener('message', (event) => { window.tessalyLastSound = event.data; }));
+      await lens.click();
+      const sound = await waitUntil(() => frame.evaluate(async () => {
+        const message = window.tessalyLastSound;
+        if (!message) return null;
+        const bytes = Uint8Array.from(atob(message.wav), (c) => c.charCodeAt(0));
+        const { length } = bytes;  // decoding takes the buffer over
+        const audio = await new OfflineAudioContext(1, 1, 22050).decodeAudioData(bytes.buffer);
+        return { mime: message.mime, length, peak: audio.getChannelData(0).reduce((most, x) => Math.max(most, Math.abs(x)), 0) };
+      }), 30000, 'the second play\'s sound');
+      assert.deepEqual([sound.mime, sound.length], ['audio/wav', readFileSync(join(game, 'public/sfx/thunder.wav')).length]);
+      assert.ok(sound.peak > 0.1, `peak ${sound.peak}`);
+      assert.deepEqual(browser.requests.filter((url) => url.includes('cdn.example.com')), [], 'no request left for the URL');
+    });
+  });
+
+  test('12: with hostile file names, every finding in the Audio view reveals its own file', async () => {
+    await scene('12-hostile-names', async () => {
       const expected = await serviceView(hostile);
       const listed = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
       // Leave the game's window first, so that its extension host ends before the next starts.

@@ -147,7 +147,7 @@ export function rssKiB(pid) {
   }
 }
 
-/** Launches Chromium; returns { browser, page, consoleErrors, close() }. */
+/** Launches Chromium; returns { context, page, consoleErrors, requests, close() }. */
 export async function openBrowser() {
   if (!existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} is missing: run scripts/setup.sh`);
   const { chromium } = require('playwright-core');
@@ -161,8 +161,11 @@ export async function openBrowser() {
     if (message.type() === 'error') consoleErrors.push({ url: message.location()?.url ?? '', text: message.text() });
   });
   page.on('pageerror', (error) => consoleErrors.push({ url: 'pageerror', text: error.message }));
+  // Every request of the page and its frames (webviews included), to show what leaves the editor.
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
   return {
-    context, page, consoleErrors,
+    context, page, consoleErrors, requests,
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

@@ -50,8 +50,10 @@ test('the lens signature follows the calls and the source they render from, noth
   assert.equal(lensSignature(files(`${text}// a comment\n`)), signature, 'an edit elsewhere changes no lens');
   assert.notEqual(lensSignature(files(text.replace('zzfx(x', 'zzfx(y'))), signature, 'a changed argument changes its reason');
   assert.notEqual(lensSignature(files(text, [call(0)])), signature, 'a call gone');
-  const audio = { ...call(2), kind: 'audio.file' };
-  assert.equal(lensSignature(files(text, [call(0), call(1), audio])), signature, 'other kinds have no lens');
+  const tone = { ...call(2), kind: 'tone.synth' };
+  assert.equal(lensSignature(files(text, [call(0), call(1), tone])), signature, 'a kind that does not play has no lens');
+  const audio = { ...call(2), kind: 'audio.file', payload: { path: 'a.wav' } };
+  assert.notEqual(lensSignature(files(text, [call(0), call(1), audio])), signature, 'an audio file has one');
   const opened = (version) => new Map([['/w/a.js', { text, version, findings: [call(0), call(1)] }]]);
   assert.equal(lensSignature(opened(1)), signature, 'a document just opened reads as the file did');
   assert.notEqual(lensSignature(opened(2)), lensSignature(opened(3)), 'each analysis of an edited document');
@@ -135,4 +137,43 @@ describe('songs', async () => {
     const { reason } = await render(songAt('zzfxM(x, [[[0, 0, 1]]], [0]);'), 'zzfxM(x, [[[0, 0, 1]]], [0]);');
     assert.match(hoverMarkdown(songAt('zzfxM(x, [[[0, 0, 1]]], [0]);'), { reason }), /Not playable: \\`x\\` at instruments/);
   });
+});
+
+// Audio files: the lens says Play when the string names a file of the workspace,
+// else "♪ not found" with the places tried; a file added later is found at once.
+test('an audio file plays from the workspace, is not found elsewhere, and is looked for again each time', async (t) => {
+  const { mkdtempSync, mkdirSync, rmSync, symlinkSync, writeFileSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const { join } = await import('node:path');
+  const { render } = await import('../../extension/src/sounds.mjs');
+  const { lensCommand } = await import('../../extension/src/texts.mjs');
+  const dir = mkdtempSync(join(tmpdir(), 'tessaly-audio-lens-'));
+  t.after(() => rmSync(dir, { recursive: true, force: true }));
+  const workspace = join(dir, 'ws');
+  mkdirSync(join(workspace, 'public', 'sfx'), { recursive: true });
+  writeFileSync(join(workspace, 'index.html'), '');
+  writeFileSync(join(workspace, 'public', 'sfx', 'hit.ogg'), 'OggS-bytes');
+  writeFileSync(join(dir, 'secret.wav'), 'RIFF');
+  symlinkSync(join(dir, 'secret.wav'), join(workspace, 'out.wav'));
+  const place = { path: join(workspace, 'main.js'), workspace };
+  const audio = (path) => ({ id: path, kind: 'audio.file', range: { start: { line: 0, character: 0 }, end: { line: 0, character: 9 } }, payload: { path } });
+  const checker = new SoundChecker();
+
+  assert.equal(await checker.reason(audio('sfx/hit.ogg'), '', place), undefined);
+  const played = await render(audio('sfx/hit.ogg'), '', place);
+  assert.equal(played.sound.bytes.toString(), 'OggS-bytes');
+  assert.equal(played.sound.mime, 'audio/ogg');
+  assert.equal(lensCommand(place.path, audio('sfx/hit.ogg'), undefined).title, '▶ Play');
+
+  for (const written of ['sfx/later.wav', 'out.wav', 'https://example.com/a.mp3']) {
+    const reason = await checker.reason(audio(written), '', place);
+    assert.ok(reason, written);
+    const lens = lensCommand(place.path, audio(written), reason);
+    if (written.startsWith('http')) assert.match(lens.title, /^♪ not playable: a URL/);
+    else assert.equal(lens.title, '♪ not found', written);
+  }
+  assert.match(await checker.reason(audio('sfx/later.wav'), '', place), /^not found; looked for sfx\/later\.wav, public\/sfx\/later\.wav/);
+  writeFileSync(join(workspace, 'public', 'sfx', 'later.wav'), 'RIFF');
+  assert.equal(await checker.reason(audio('sfx/later.wav'), '', place), undefined, 'found once it is there');
+  assert.equal((await render(audio('x.wav'), '', { path: '/elsewhere/main.js' })).reason, 'its file is in no workspace folder');
 });

@@ -144,6 +144,9 @@ describe('webview pages', () => {
     assert.ok(!/https?:/.test(csp));
     assert.equal((page.match(/<script/g) ?? []).length, (page.match(/<script nonce="NONCE123">/g) ?? []).length);
     for (const id of ['id="player"', 'id="play-state"', 'data-plays="0"']) assert.ok(page.includes(id), id);
+    // The script parses: a slip in the page's template would only show in a real webview.
+    const script = /<script nonce="NONCE123">([\s\S]*?)<\/script>/.exec(page)[1];
+    assert.doesNotThrow(() => new Function(script));
   });
 
   test('the report page gets a CSP, nonces and webview URIs for its sounds', () => {
