@@ -55,12 +55,14 @@ stage setup scripts/setup.sh
 
 stage layering scripts/check-layering.sh
 
-echo "== release builds (linux-x64, linux-arm64, win32-x64; wasm32-wasi in the package stage), npm packages and tests"
+echo "== release builds (linux-x64, linux-arm64, win32-x64, wasm32-wasi), npm packages and tests"
 stage release-build env BUILD_DIR=build scripts/build.sh -DTESSALY_WERROR=ON
 stage arm64-build env BUILD_DIR=build-arm64 scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/linux-arm64.cmake"
 stage windows-build env BUILD_DIR=build-windows scripts/build.sh -DTESSALY_WERROR=ON -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+# The WebAssembly service alone: its tests run natively against it (the wasm stage).
+stage wasm-build env BUILD_DIR=build-wasm scripts/build.sh -DTESSALY_WERROR=ON -DTESSALY_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/wasm32-wasi.cmake"
 # The package tests install these tarballs the way a user would; package.sh
-# reuses the three builds.
+# reuses the four builds.
 stage package scripts/package.sh
 ctest_stage release build -- -LE wasm
 
