@@ -5,18 +5,19 @@
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 
+import { ZZFX_PARAM_NAMES } from 'tessaly-service/render';
 import { toRange } from 'tessaly-service/vscode';
 import * as vscode from 'vscode';
 
 import { FolderService, LANGUAGES } from './folder-service.mjs';
 import { hoverProvider } from './hover-provider.mjs';
 import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs';
-import { PlayPanel } from './play-panel.mjs';
+import { PLAYER_VIEW, PlayPanel } from './play-panel.mjs';
 import { ReportPanels } from './report-view.mjs';
 import { serviceCommand } from './service-command.mjs';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
-import { KIND_NAMES, lensCommand, statusText } from './texts.mjs';
+import { KIND_NAMES, lensCommand, mixed, soundName, statusText, waveformDataUri } from './texts.mjs';
 
 /** Set by activate: shuts every service down. */
 let stopServices;
@@ -44,6 +45,8 @@ export function activate(context) {
   const store = new FindingsStore(() => changed.fire());
   const checker = new SoundChecker((line) => channel.error(line));
   const panel = new PlayPanel(vscode);
+  context.subscriptions.push(vscode.window.registerWebviewViewProvider(PLAYER_VIEW, panel.provider(),
+    { webviewOptions: { retainContextWhenHidden: true } }));
   const reports = new ReportPanels(vscode);
   let kindFilter; // Set of kinds shown, or undefined for all
   let degradedWarned = false;
@@ -224,9 +227,24 @@ export function activate(context) {
       vscode.window.showWarningMessage(`Tessaly: this ${KIND_NAMES[finding.kind] ?? 'sound'} cannot be played: ${reason}`);
       return;
     }
-    const where = `${relativeLabel(path)}:${finding.range.start.line + 1}`;
-    if (sound.bytes) panel.play(sound.bytes, `${where}: ${relativeLabel(sound.file)}`, sound.mime);
-    else panel.play(sound.wav, where);
+    panel.play(sound.bytes ?? sound.wav, playerView(finding, text, sound, `${relativeLabel(path)}:${finding.range.start.line + 1}`));
+  };
+  /** What the player shows of a sound: its name and kind, where it is, its waveform and settings. */
+  const playerView = (finding, text, sound, where) => {
+    const name = `${soundName(finding, text)} (${KIND_NAMES[finding.kind] ?? finding.kind})`;
+    if (sound.bytes) {
+      return { name, label: `${where}: ${relativeLabel(sound.file)}`, mime: sound.mime,
+        settings: [['file', relativeLabel(sound.file)], ['size', `${sound.bytes.length} bytes`]] };
+    }
+    if (sound.channels) {
+      const { song } = sound;
+      return { name, label: where, waveform: waveformDataUri(mixed(sound.channels)), settings: [
+        ['instruments', String(song.instruments.length)], ['patterns', String(song.patterns.length)],
+        ['sequence steps', String(song.sequence.length)], ['BPM', String(song.bpm ?? 125)],
+        ['length', `${(sound.channels[0].length / sound.sampleRate).toFixed(2)} s`]] };
+    }
+    return { name, label: where, waveform: waveformDataUri(sound.samples), settings: ZZFX_PARAM_NAMES
+      .map((param, i) => [param, sound.params[i]]).filter(([, value]) => value !== undefined).map(([param, value]) => [param, String(value)]) };
   };
   const textOf = async (path, entry) => entry.text ?? vscode.workspace.textDocuments.find((d) => d.uri.fsPath === path)?.getText()
     ?? readFile(path, 'utf8');

@@ -1,20 +1,27 @@
-// The panel that plays sounds. The extension host has no audio, so a webview
-// plays them through an <audio> element: a rendered WAV, or the bytes of an audio
-// file of the workspace. The page loads nothing from anywhere: its script and
-// style carry a nonce, and each sound arrives by postMessage (base64, with its
-// MIME type) and the page turns it into a blob: URL.
+// The player: a view in the editor's bottom panel (beside the terminal and the
+// output), so that playing a sound never takes the code's place. The extension
+// host has no audio, so the view's page plays the sound through an <audio>
+// element: a rendered WAV, or the bytes of an audio file of the workspace. It
+// shows the sound's name, its waveform and settings, and has a stop button and a
+// loop switch. The page loads nothing from anywhere: its script and style carry a
+// nonce, each sound arrives by postMessage (base64, with its MIME type) and the
+// page turns it into a blob: URL; the waveform is a data: image. Every text it
+// shows is set as text, never as markup.
 
 import { randomBytes } from 'node:crypto';
 
-export const PANEL_TITLE = 'Tessaly: sound';
+/** The view and the panel container that hold the player (package.json contributes both). */
+export const PLAYER_VIEW = 'tessaly.player';
+export const PLAYER_CONTAINER = 'tessaly-player';
 
-/** The page of the panel; `nonce` is fresh for each panel. */
+/** The page of the player; `nonce` is fresh for each page. */
 export function playPage(nonce, cspSource) {
   const csp = [
     "default-src 'none'",
     `style-src 'nonce-${nonce}'`,
     `script-src 'nonce-${nonce}'`,
     'media-src blob:',
+    'img-src data:',
   ].join('; ');
   // cspSource is not needed: the page loads no resource of the extension.
   void cspSource;
@@ -25,27 +32,45 @@ export function playPage(nonce, cspSource) {
 <meta http-equiv="Content-Security-Policy" content="${csp}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <style nonce="${nonce}">
-  body { font-family: var(--vscode-font-family); color: var(--vscode-foreground); padding: 1em; }
-  #label { font-family: var(--vscode-editor-font-family); word-break: break-all; }
-  audio { width: 100%; margin: 1em 0 0.25em; }
+  body { font-family: var(--vscode-font-family); color: var(--vscode-foreground); padding: 0.5em 1em; }
+  #name { font-weight: 600; }
+  #label { font-family: var(--vscode-editor-font-family); word-break: break-all; color: var(--vscode-descriptionForeground); }
+  #row { display: flex; align-items: center; gap: 0.75em; flex-wrap: wrap; margin: 0.5em 0; }
+  audio { flex: 1 1 20em; min-width: 12em; }
   /* The player's own clock counts whole seconds: a ZzFX sound, shorter than one, would read 0:00 / 0:00. */
   audio::-webkit-media-controls-current-time-display,
   audio::-webkit-media-controls-time-remaining-display { display: none; }
-  #play-time { display: block; font-variant-numeric: tabular-nums; margin-bottom: 1em; }
-  output { display: block; color: var(--vscode-descriptionForeground); }
+  button { color: var(--vscode-button-foreground); background: var(--vscode-button-background); border: none; padding: 0.3em 0.8em; }
+  #wave { display: block; width: 100%; max-width: 40em; height: 3em; }
+  #play-time { font-variant-numeric: tabular-nums; }
+  output { color: var(--vscode-descriptionForeground); }
+  table { border-collapse: collapse; margin-top: 0.5em; font-family: var(--vscode-editor-font-family); }
+  td { padding: 0 1em 0 0; }
+  [hidden] { display: none !important; }
 </style>
 </head>
 <body data-plays="0">
-<div id="label">No sound yet: click "▶ Play" above a sound.</div>
-<audio id="player" controls></audio>
-<span id="play-time"></span>
-<output id="play-state"></output>
+<div id="name">No sound yet: click "▶ Play" above a sound.</div>
+<div id="label"></div>
+<img id="wave" alt="waveform" hidden>
+<div id="row">
+  <audio id="player" controls></audio>
+  <button id="stop" type="button">■ Stop</button>
+  <label><input id="loop" type="checkbox"> Loop</label>
+  <span id="play-time"></span>
+  <output id="play-state"></output>
+</div>
+<table id="settings"></table>
 <script nonce="${nonce}">
 (() => {
   const vscode = acquireVsCodeApi();
   const player = document.getElementById('player');
   const state = document.getElementById('play-state');
+  const name = document.getElementById('name');
   const label = document.getElementById('label');
+  const wave = document.getElementById('wave');
+  const settings = document.getElementById('settings');
+  const loop = document.getElementById('loop');
   let url;
   const clock = document.getElementById('play-time');
   const show = (text) => { state.textContent = text; };
@@ -61,6 +86,13 @@ export function playPage(nonce, cspSource) {
   // At its end the sound shows its whole length (the element may report its time back at 0).
   player.addEventListener('ended', () => { showTime(player.duration); show('ended'); });
   player.addEventListener('error', () => show('error: ' + (player.error ? player.error.message || 'code ' + player.error.code : 'unknown')));
+  loop.addEventListener('change', () => { player.loop = loop.checked; });
+  document.getElementById('stop').addEventListener('click', () => {
+    player.pause();
+    player.currentTime = 0;
+    showTime(0);
+    show('stopped');
+  });
   window.addEventListener('message', (event) => {
     const message = event.data;
     if (!message || message.type !== 'play' || typeof message.wav !== 'string') return;
@@ -77,10 +109,24 @@ export function playPage(nonce, cspSource) {
     player.pause();
     if (url) URL.revokeObjectURL(url);
     url = URL.createObjectURL(new Blob([bytes], { type }));
+    name.textContent = String(message.name || 'Sound');
     label.textContent = String(message.label || '');
+    const picture = typeof message.waveform === 'string' && message.waveform.startsWith('data:image/svg+xml;base64,');
+    wave.hidden = !picture;
+    if (picture) wave.src = message.waveform;
+    settings.replaceChildren(...(Array.isArray(message.settings) ? message.settings : []).map((entry) => {
+      const row = document.createElement('tr');
+      for (const text of [entry && entry[0], entry && entry[1]]) {
+        const cell = document.createElement('td');
+        cell.textContent = String(text ?? '');
+        row.append(cell);
+      }
+      return row;
+    }));
     document.body.dataset.plays = String(Number(document.body.dataset.plays) + 1);
     show('loading');
     clock.textContent = '';
+    player.loop = loop.checked;
     player.src = url;
     player.currentTime = 0;
     player.play().catch((error) => show('error: ' + (error && error.message ? error.message : error)));
@@ -92,48 +138,59 @@ export function playPage(nonce, cspSource) {
 </html>`;
 }
 
-/** One panel, reused: a second sound replaces the first, and playing again restarts it. */
+/**
+ * The player's view: a second sound replaces the first, and playing again restarts
+ * it. The view is made when it is first shown, so a sound played before waits for it.
+ */
 export class PlayPanel {
   constructor(vscode) {
     this.vscode = vscode;
-    this.panel = undefined;
+    this.view = undefined;
     this.ready = false;
     this.pending = undefined;
   }
 
-  /** Plays `bytes` (a WAV file, or an audio file of type `mime`) with `label` above the player. */
-  play(bytes, label, mime = 'audio/wav') {
-    const message = { type: 'play', wav: Buffer.from(bytes).toString('base64'), label, mime };
-    if (!this.panel) this.open();
-    else this.panel.reveal(undefined, true);
-    if (this.ready) this.panel.webview.postMessage(message);
-    else this.pending = message;
-  }
-
-  open() {
-    const { vscode } = this;
-    const panel = vscode.window.createWebviewPanel('tessaly.sound', PANEL_TITLE,
-      { viewColumn: vscode.ViewColumn.Beside, preserveFocus: true },
-      { enableScripts: true, localResourceRoots: [], retainContextWhenHidden: true });
-    this.panel = panel;
-    this.ready = false;
-    panel.webview.onDidReceiveMessage((message) => {
-      if (message?.type !== 'ready' || this.panel !== panel) return;
-      this.ready = true;
-      if (this.pending) panel.webview.postMessage(this.pending);
-      this.pending = undefined;
-    });
-    panel.onDidDispose(() => {
-      if (this.panel === panel) {
-        this.panel = undefined;
+  /** The provider to register for PLAYER_VIEW. */
+  provider() {
+    return {
+      resolveWebviewView: (view) => {
+        this.view = view;
         this.ready = false;
-        this.pending = undefined;
-      }
-    });
-    panel.webview.html = playPage(randomBytes(16).toString('base64'), panel.webview.cspSource);
+        view.webview.options = { enableScripts: true, localResourceRoots: [] };
+        view.webview.onDidReceiveMessage((message) => {
+          if (message?.type !== 'ready' || this.view !== view) return;
+          this.ready = true;
+          if (this.pending) view.webview.postMessage(this.pending);
+          this.pending = undefined;
+        });
+        view.onDidDispose(() => {
+          if (this.view === view) {
+            this.view = undefined;
+            this.ready = false;
+          }
+        });
+        view.webview.html = playPage(randomBytes(16).toString('base64'), view.webview.cspSource);
+      },
+    };
   }
 
-  dispose() {
-    this.panel?.dispose();
+  /**
+   * Plays `bytes` (a WAV file, or an audio file of type `mime`).
+   * @param {{ name: string, label: string, mime?: string, waveform?: string, settings?: [string, string][] }} shown
+   *   what the player shows: the sound's name, where it is, its waveform (an SVG data URI) and settings
+   */
+  play(bytes, { name, label, mime = 'audio/wav', waveform, settings = [] }) {
+    const message = { type: 'play', wav: Buffer.from(bytes).toString('base64'), name, label, mime, waveform, settings };
+    if (this.view && this.ready) {
+      this.view.show?.(true);
+      this.view.webview.postMessage(message);
+      return;
+    }
+    this.pending = message;
+    if (this.view) this.view.show?.(true);
+    // Opens the panel container, which makes the view; the editor keeps the focus.
+    else this.vscode.commands.executeCommand(`workbench.view.extension.${PLAYER_CONTAINER}`, { preserveFocus: true });
   }
+
+  dispose() {}
 }

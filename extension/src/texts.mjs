@@ -19,6 +19,26 @@ export const KIND_NAMES = {
   'audio.file': 'audio file',
 };
 
+/**
+ * What a sound is called: an audio file by the string that names it; another by
+ * the name its code is bound to (`const jumpSound = ...`, `jump: ...`,
+ * `SFX.jump = ...`, or the variable its parameters come from), else by the first
+ * words of its code. `text` is the text the finding was found in.
+ */
+export function soundName(finding, text) {
+  if (finding.kind === 'audio.file' && finding.payload?.path) return finding.payload.path;
+  const lines = typeof text === 'string' ? text.split('\n') : [];
+  const { line, character } = finding.range.start;
+  const before = (lines[line] ?? '').slice(0, character);
+  const bound = /(?:\b(?:const|let|var)\s+|[.\s{,(]|^)([A-Za-z_$][\w$]*)\s*(?::|=(?!=))\s*(?:\(\s*\)\s*=>\s*\{?\s*)?(?:new\s+)?$/.exec(before);
+  if (bound && !['return', 'case', 'default'].includes(bound[1])) return bound[1];
+  const variable = finding.payload?.varRef?.name;
+  if (variable) return variable;
+  const end = finding.range.end.line === line ? finding.range.end.character : undefined;
+  const code = (lines[line] ?? '').slice(character, end).replace(/\s+/g, ' ').trim();
+  return code.length > 40 ? `${code.slice(0, 39)}…` : code || (KIND_NAMES[finding.kind] ?? finding.kind);
+}
+
 /** The lens above an audio file that is not in the workspace. */
 export const NOT_FOUND_TITLE = '♪ not found';
 
@@ -112,8 +132,8 @@ export function hoverMarkdown(finding, sound = {}) {
   return lines.join('\n').trimEnd();
 }
 
-/** The mix of two channels, for a picture of a stereo sound. */
-function mix(left, right) {
+/** The mix of a stereo sound's two channels, for its picture. */
+export function mixed([left, right]) {
   const samples = new Float64Array(Math.min(left.length, right.length));
   for (let i = 0; i < samples.length; i++) samples[i] = (left[i] + right[i]) / 2;
   return samples;
@@ -125,7 +145,7 @@ function songLines(sound) {
   if (sound.channels) {
     const [left, right] = sound.channels;
     const seconds = left.length / (sound.sampleRate ?? 44100);
-    lines.push(`![waveform of the mix, ${seconds.toFixed(2)} s](${waveformDataUri(mix(left, right))})`, '');
+    lines.push(`![waveform of the mix, ${seconds.toFixed(2)} s](${waveformDataUri(mixed([left, right]))})`, '');
     lines.push(`ZzFXM song, ${seconds.toFixed(2)} s, stereo`, '');
   } else {
     lines.push('ZzFXM song', '');

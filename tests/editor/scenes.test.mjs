@@ -144,7 +144,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('2: "▶ Play" in src/sfx.js plays the sound in the webview to its end, without console errors', async () => {
+  test('2: "▶ Play" in src/sfx.js plays the sound to its end in the player below the code, which names and pictures it, without console errors', async () => {
     await scene('2-play', async () => {
       await wb.openFile('src/sfx.js');
       await wb.waitForLenses((titles) => titles.includes(PLAY), LENS_TIMEOUT, 'a Play lens');
@@ -176,6 +176,23 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       // The finished sound shows its length, to the hundredth: a ZzFX sound lasts less than a second.
       const length = `${first.duration.toFixed(2)} s`;
       assert.equal(first.clock, `${length} / ${length}`);
+
+      // The player names the sound, pictures it and lists its settings, below the code, not beside it.
+      const shown = await frame.evaluate(() => ({
+        name: document.getElementById('name').textContent,
+        wave: !document.getElementById('wave').hidden && document.getElementById('wave').naturalWidth > 0,
+        settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
+      }));
+      assert.deepEqual([shown.name, shown.wave, shown.settings[0]], ['jumpSound (ZzFX sound)', true, 'volume1.5']);
+      const player = await (await frame.frameElement()).boundingBox();
+      const code = await browser.page.locator('.editor-group-container').first().boundingBox();
+      assert.ok(player.y >= code.y + code.height - 1, `the player (${JSON.stringify(player)}) lies below the code (${JSON.stringify(code)})`);
+      // Stop halts it; loop is the player's own.
+      await frame.evaluate(() => { document.getElementById('loop').checked = true; document.getElementById('loop').dispatchEvent(new Event('change')); });
+      assert.equal(await frame.evaluate(() => document.getElementById('player').loop), true);
+      await frame.evaluate(() => { document.getElementById('loop').checked = false; document.getElementById('loop').dispatchEvent(new Event('change')); });
+      await frame.click('#stop');
+      assert.equal(await frame.evaluate(() => document.getElementById('play-state').textContent), 'stopped');
 
       // Playing again restarts the sound in the same panel.
       await lens.click();
@@ -421,17 +438,21 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         'Play over sfx/thunder.wav, "♪ not found" over the linked sfx/wind.ogg and the missing music/ending.flac, and the URL\'s reason');
       const lens = browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first();
       await lens.scrollIntoViewIfNeeded();
+      const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
+      const before = await plays();
       await lens.click();
-      const frame = await waitUntil(() => wb.playFrame(), 30000, 'the Play panel\'s page');
+      const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, 'the player to take the clip');
       const ended = await waitUntil(async () => {
         const now = await frame.evaluate(() => ({
           state: document.getElementById('play-state').textContent,
+          name: document.getElementById('name').textContent,
           label: document.getElementById('label').textContent,
           duration: document.getElementById('player').duration,
         }));
         assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
         return now.state === 'ended' ? now : null;
       }, 30000, 'the clip to end');
+      assert.equal(ended.name, 'sfx/thunder.wav (audio file)');
       assert.match(ended.label, /src\/assets\.js:19: public\/sfx\/thunder\.wav$/);
       assert.ok(Math.abs(ended.duration - 0.6) < 0.01, `the clip lasts ${ended.duration} s`);
       // The bytes the page plays are the file's, and their samples are not silent: the page's

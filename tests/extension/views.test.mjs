@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
-import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, statusText } from '../../extension/src/texts.mjs';
+import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, soundName, statusText } from '../../extension/src/texts.mjs';
 import { hoverProvider } from '../../extension/src/hover-provider.mjs';
 import { playPage } from '../../extension/src/play-panel.mjs';
 import { FindingsStore } from '../../extension/src/store.mjs';
@@ -132,6 +132,26 @@ describe('hover', () => {
     assert.ok(!text.includes('\n#'), text);
     assert.equal(markdownText('a|b'), 'a\\|b');
   });
+});
+
+test('a sound is named by what its code is bound to, else by its first words', () => {
+  const call = (text, character, payload = {}) => soundName({ kind: 'zzfx.call', payload,
+    range: { start: { line: 1, character }, end: { line: 1, character: text.indexOf(';', character) } } }, `// a sound\n${text}\n`);
+  const cases = [
+    ['const jumpSound = zzfx(1, 0, 440);', 18, 'jumpSound'],
+    ['export const SOUND_EFFECTS_JUMP = () => zzfx(...[1]);', 40, 'SOUND_EFFECTS_JUMP'],
+    ['  jump: zzfx(1),;', 8, 'jump'],
+    ['SFX.hit = zzfx(2);', 10, 'hit'],
+    ['let synth = new Tone.Synth().toDestination();', 12, 'synth'],
+    ['zzfx(1, .05, 440); // coin', 0, 'zzfx(1, .05, 440)'],
+    ['return zzfx(1);', 7, 'zzfx(1)'],
+    ['if (a == zzfx(1));', 9, 'zzfx(1))'],
+    [`zzfx(${'1, '.repeat(30)}1);`, 0, `zzfx(${'1, '.repeat(11)}1…`],
+  ];
+  for (const [text, at, name] of cases) assert.equal(call(text, at), name, text);
+  assert.equal(call('zzfx(...hitSfx);', 0, { varRef: { name: 'hitSfx' } }), 'hitSfx');
+  assert.equal(soundName({ kind: 'audio.file', payload: { path: 'sfx/a.wav' }, range: { start: { line: 0, character: 0 }, end: { line: 0, character: 9 } } },
+    "const a = new Audio('sfx/a.wav');"), 'sfx/a.wav');
 });
 
 describe('webview pages', () => {
