@@ -73,7 +73,7 @@ export function activate(context) {
     onDidChangeTreeData: treeChanged.event,
     getChildren(node) {
       if (node) return node.findings?.map((f) => ({ ...f, path: node.path })) ?? [];
-      const files = [...store.files].map(([path, entry]) => ({ path, label: relativeLabel(path), findings: entry.findings }));
+      const files = [...store.files].map(([path, entry]) => ({ path, label: relativeLabel(path), findings: entry.findings, names: entry.names }));
       return buildTree(files, kindFilter);
     },
     getTreeItem(node) {
@@ -87,6 +87,7 @@ export function activate(context) {
         return item;
       }
       const item = new vscode.TreeItem(node.label, vscode.TreeItemCollapsibleState.None);
+      item.description = node.description;
       item.id = `finding:${node.path}:${node.finding.id}:${node.label}`;
       item.tooltip = `${node.finding.kind} at line ${node.finding.range.start.line + 1}, column ${node.finding.range.start.character + 1}`;
       item.contextValue = PLAYABLE_KINDS.has(node.finding.kind) ? 'playable' : 'finding';
@@ -259,6 +260,8 @@ export function activate(context) {
     }
     await playFinding(path, finding, await textOf(path, entry));
   });
+  // The inline ▶ of a playable row of the Audio view.
+  command('tessaly.playRow', (node) => vscode.commands.executeCommand('tessaly.play', node?.path, node?.finding?.id));
   command('tessaly.playAtCursor', async () => {
     const editor = vscode.window.activeTextEditor;
     const path = editor?.document.uri.fsPath;

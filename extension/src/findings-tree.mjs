@@ -9,17 +9,28 @@ function byPosition(a, b) {
     || a.range.end.line - b.range.end.line || a.range.end.character - b.range.end.character;
 }
 
-/** "12 zzfx.call": the 1-based line of the finding's start and its kind. */
-export function findingLabel(finding) {
-  return `${finding.range.start.line + 1} ${finding.kind}`;
+/** What each kind of finding is, in words. */
+export const KIND_NAMES = Object.freeze({
+  'zzfx.call': 'ZzFX sound', 'zzfxm.song': 'ZzFXM song', 'tone.synth': 'Tone.js synth', 'wad.synth': 'Wad synth',
+  'audio.file': 'audio file',
+});
+
+/**
+ * A finding's row: its `name` (what the sound is called, see texts.mjs soundName),
+ * else its kind in words; described by its kind in words and its 1-based line.
+ */
+export function findingRow(finding, name) {
+  const kind = KIND_NAMES[finding.kind] ?? finding.kind;
+  return { label: name ?? kind, description: `${kind}, line ${finding.range.start.line + 1}` };
 }
 
 /**
  * The view's nodes.
- * @param {Iterable<{ path: string, label: string, findings: object[] }>} files
- *   every analysed file: its path, the label shown (workspace-relative) and its findings
+ * @param {Iterable<{ path: string, label: string, findings: object[], names?: Map<string, string> }>} files
+ *   every analysed file: its path, the label shown (workspace-relative), its findings
+ *   and their names by id
  * @param {ReadonlySet<string> | undefined} kinds the kinds shown; all when undefined
- * @returns {{ path: string, label: string, description: string, findings: { label: string, finding: object }[] }[]}
+ * @returns {{ path: string, label: string, description: string, findings: { label: string, description: string, finding: object }[] }[]}
  */
 export function buildTree(files, kinds) {
   const nodes = [];
@@ -30,7 +41,7 @@ export function buildTree(files, kinds) {
       path: file.path,
       label: file.label,
       description: String(shown.length),
-      findings: shown.map((finding) => ({ label: findingLabel(finding), finding })),
+      findings: shown.map((finding) => ({ ...findingRow(finding, file.names?.get(finding.id)), finding })),
     });
   }
   // Code-unit order, the same on every machine, unlike localeCompare.
@@ -52,13 +63,13 @@ export function findingAt(findings, pos) {
 
 /**
  * A text that changes whenever the view's rows would: the files and, for
- * each finding, its id, kind and range. Equal texts need no refresh.
+ * each finding, its id, kind, range and name. Equal texts need no refresh.
  * @param {Map<string, { findings: object[] }>} files
  */
 export function treeSignature(files) {
   const parts = [];
   for (const [path, entry] of files) {
-    const findings = entry.findings.map((f) => `${f.id}|${f.kind}|${f.range.start.line}:${f.range.start.character}-${f.range.end.line}:${f.range.end.character}`);
+    const findings = entry.findings.map((f) => `${f.id}|${f.kind}|${f.range.start.line}:${f.range.start.character}-${f.range.end.line}:${f.range.end.character}|${entry.names?.get(f.id) ?? ''}`);
     parts.push(`${path}\u0000${findings.join('\u0000')}`);
   }
   return parts.sort().join('\u0001');

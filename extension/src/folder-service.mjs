@@ -12,6 +12,7 @@ import { checkVersion, logOptions, superviseService } from 'tessaly-service/vsco
 import { EventBatcher } from './batcher.mjs';
 import { NewestOnly } from './newest-only.mjs';
 import { scanLists } from './scan-rules.mjs';
+import { soundNames } from './texts.mjs';
 
 /** The service takes no message above 64 MiB; a text this long cannot be sent. */
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;
@@ -305,7 +306,7 @@ export class FolderService {
     try {
       const { findings } = await client.parse({ uri, text }, { signal });
       if (this.client === client && !this.openDocument(path)) {
-        this.env.store.set(path, { folderKey: this.key, findings });
+        this.env.store.set(path, { folderKey: this.key, findings, names: soundNames(findings, text) });
       }
       return findings;
     } catch (error) {
@@ -349,7 +350,7 @@ export class FolderService {
     this.tooLarge.delete(path);
     try {
       const { findings } = await client.parse({ uri: pathToUri(path), text }, { signal: this.lifetime.signal });
-      if (this.client === client) this.env.store.set(path, { folderKey: this.key, findings, text, version, live: true });
+      if (this.client === client) this.env.store.set(path, { folderKey: this.key, findings, names: soundNames(findings, text), text, version, live: true });
       return findings;
     } catch (error) {
       this.reportRequestFailure(`parse of ${path}`, error, path);

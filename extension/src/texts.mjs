@@ -3,6 +3,10 @@
 
 import { WAVE_HEIGHT, WAVE_WIDTH, waveformPath } from 'tessaly-report/waveform';
 
+import { KIND_NAMES } from './findings-tree.mjs';
+
+export { KIND_NAMES };
+
 export const PLAY_TITLE = '▶ Play';
 
 /**
@@ -13,21 +17,15 @@ export function notPlayableTitle(reason) {
   return `♪ not playable: ${String(reason).replace(/[\r\n\u2028\u2029]+/g, ' ')}`;
 }
 
-/** What each kind of finding is, in words. */
-export const KIND_NAMES = {
-  'zzfx.call': 'ZzFX sound', 'zzfxm.song': 'ZzFXM song', 'tone.synth': 'Tone.js synth', 'wad.synth': 'Wad synth',
-  'audio.file': 'audio file',
-};
-
 /**
  * What a sound is called: an audio file by the string that names it; another by
  * the name its code is bound to (`const jumpSound = ...`, `jump: ...`,
  * `SFX.jump = ...`, or the variable its parameters come from), else by the first
- * words of its code. `text` is the text the finding was found in.
+ * words of its code. `text` is the text the finding was found in, or its lines.
  */
 export function soundName(finding, text) {
   if (finding.kind === 'audio.file' && finding.payload?.path) return finding.payload.path;
-  const lines = typeof text === 'string' ? text.split('\n') : [];
+  const lines = Array.isArray(text) ? text : typeof text === 'string' ? text.split('\n') : [];
   const { line, character } = finding.range.start;
   const before = (lines[line] ?? '').slice(0, character);
   const bound = /(?:\b(?:const|let|var)\s+|[.\s{,(]|^)([A-Za-z_$][\w$]*)\s*(?::|=(?!=))\s*(?:\(\s*\)\s*=>\s*\{?\s*)?(?:new\s+)?$/.exec(before);
@@ -37,6 +35,12 @@ export function soundName(finding, text) {
   const end = finding.range.end.line === line ? finding.range.end.character : undefined;
   const code = (lines[line] ?? '').slice(character, end).replace(/\s+/g, ' ').trim();
   return code.length > 40 ? `${code.slice(0, 39)}…` : code || (KIND_NAMES[finding.kind] ?? finding.kind);
+}
+
+/** Each finding's name (soundName), by id, for the findings of one text. */
+export function soundNames(findings, text) {
+  const lines = text.split('\n');
+  return new Map(findings.map((finding) => [finding.id, soundName(finding, lines)]));
 }
 
 /** The lens above an audio file that is not in the workspace. */

@@ -14,6 +14,7 @@ const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require('tessaly-service');
 const { renderZzfx, renderZzfxm } = require('tessaly-service/render');
 const { resolveAudioFile } = await import('tessaly-report/audio-files');
+const { soundNames } = await import('../../extension/src/texts.mjs');
 
 /** The kinds with a lens. */
 export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file'];
@@ -40,7 +41,8 @@ export async function lensTitle(finding, text, place) {
  * activation. Returns Map(relativePath -> { path, text, findings, lenses }) holding
  * only files with findings; `lenses` are the titles above the ZzFX calls,
  * songs and audio files, in the order the service reports them, `lensLines` their
- * lines (from 0), `lines` the file's number of lines.
+ * lines (from 0), `lines` the file's number of lines, `names` what the Audio view
+ * names each finding.
  */
 export async function serviceView(folder) {
   const storage = mkdtempSync(join(tmpdir(), 'tessaly-expected-'));
@@ -62,7 +64,7 @@ export async function serviceView(folder) {
         lenses.push(await lensTitle(finding, text, { path, workspace: folder }));
         lensLines.push(finding.range.start.line);
       }
-      files.set(relative(folder, path), { path, text, findings, lenses, lensLines, lines: text.split('\n').length });
+      files.set(relative(folder, path), { path, text, findings, lenses, lensLines, lines: text.split('\n').length, names: soundNames(findings, text) });
     }
   } finally {
     await service.shutdown();

@@ -17,6 +17,7 @@ import {
 
 const require = createRequire(import.meta.url);
 const { ZZFX_PARAM_NAMES } = require('tessaly-service/render');
+const { KIND_NAMES } = await import('../../extension/src/findings-tree.mjs');
 
 const PLAY = '▶ Play';
 const SOUNDS = /^♪ \d+ sounds?$/;
@@ -99,11 +100,12 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       const runtime = ({ exe }) => (/[\\/]tessaly-service(\.exe)?$/.test(exe) ? 'native' : 'wasm');
       assert.deepEqual(serviceProcesses(editor).map(runtime), [SERVICE_RUNTIME]);
 
+      // Each row names its sound, with the kind in words and the line.
       const want = [...expected].map(([name, file]) => ({
         label: name, description: String(file.findings.length),
         children: [...file.findings]
           .sort((a, b) => a.range.start.line - b.range.start.line || a.range.start.character - b.range.start.character)
-          .map((f) => `${f.range.start.line + 1} ${f.kind}`),
+          .map((f) => `${file.names.get(f.id)} | ${KIND_NAMES[f.kind]}, line ${f.range.start.line + 1}`),
       })).sort((a, b) => a.label.localeCompare(b.label));
       let got;
       // The view fills as the scan's files are parsed: read it until it holds them all.
@@ -112,7 +114,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         got = [];
         for (const row of rows) {
           if (row.level === 1) got.push({ label: row.label, description: row.description, children: [] });
-          else got.at(-1)?.children.push(row.label);
+          else got.at(-1)?.children.push(`${row.label} | ${row.description}`);
         }
         got.sort((a, b) => a.label.localeCompare(b.label));
         return JSON.stringify(got) === JSON.stringify(want);
@@ -403,7 +405,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         await quickPick.locator('.quick-input-action .monaco-button', { hasText: 'OK' }).click();
         await quickPick.waitFor({ state: 'hidden', timeout: 10000 });
       };
-      const findingRows = async () => (await wb.readAudioTree()).filter((r) => r.level === 2).map((r) => r.label);
+      const findingRows = async () => (await wb.readAudioTree()).filter((r) => r.level === 2).map((r) => r.description);
 
       await pick(async () => {
         if (await toggleAll.getAttribute('aria-checked') === 'true') await toggleAll.click();
@@ -415,7 +417,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       let rows;
       await waitUntil(async () => { rows = await findingRows(); return rows.length === songs; }, 30000, `${songs} song rows`)
         .catch((error) => { error.message += `; the rows were ${JSON.stringify(rows)}`; throw error; });
-      assert.ok(rows.every((label) => label.endsWith(' zzfxm.song')), JSON.stringify(rows));
+      assert.ok(rows.every((description) => description.startsWith('ZzFXM song, line ')), JSON.stringify(rows));
       const undo = await wb.collapseSidebarPanesBut('Audio');
       await wb.screenshot('10-filter-songs-only');
       await undo();
@@ -470,6 +472,14 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       assert.deepEqual([sound.mime, sound.length], ['audio/wav', readFileSync(join(game, 'public/sfx/thunder.wav')).length]);
       assert.ok(sound.peak > 0.1, `peak ${sound.peak}`);
       assert.deepEqual(browser.requests.filter((url) => url.includes('cdn.example.com')), [], 'no request left for the URL');
+
+      // The Audio view's row of the clip plays it too, from its inline ▶.
+      const rows = await wb.readAudioTree();
+      const row = rows.find((r) => r.level === 2 && r.label === 'sfx/thunder.wav' && r.description === 'audio file, line 19');
+      assert.ok(row, JSON.stringify(rows));
+      const played = await plays();
+      await wb.clickAudioRowAction(row.index, 'Play');
+      await waitUntil(async () => (await plays()) > played, 30000, 'the row\'s ▶ to play the clip');
     });
   });
 
@@ -490,7 +500,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       }, 60000, `the Audio view to list ${listed} findings`);
       const revealed = new Set();
       for (const row of rows.filter((r) => r.level === 2)) {
-        const line = Number(row.label.split(' ')[0]);
+        const line = Number(/, line (\d+)$/.exec(row.description)[1]);
         await wb.openAudioRow(row.index);
         let seen;
         const { marker } = await waitUntil(async () => {

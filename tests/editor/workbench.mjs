@@ -372,6 +372,16 @@ export class Workbench {
     return [...seen.values()].sort((a, b) => Number(a.index) - Number(b.index));
   }
 
+  /** Clicks the inline action titled `title` of the Audio tree's row of `index` (shown while the pointer is over it). */
+  async clickAudioRowAction(index, title) {
+    await this.scrollAudioTree((seen) => seen.has(String(index)));
+    const row = this.audioPane().locator(`.monaco-list-rows > .monaco-list-row[data-index="${index}"]`);
+    await row.hover();
+    const action = row.locator(`.actions .action-label[aria-label="${title}"]`);
+    await action.waitFor({ state: 'visible', timeout: 10000 });
+    await action.click();
+  }
+
   /**
    * Clicks the label of the Audio tree's row of `index`, scrolled into view first, where
    * no sticky parent row covers it: a finding's row reveals the finding.

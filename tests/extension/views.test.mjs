@@ -27,10 +27,14 @@ describe('Audio view tree', () => {
     { path: '/w/empty.js', label: 'empty.js', findings: [] },
   ];
 
-  test('files in path order with their counts, findings in source order labelled "<line> <kind>"', () => {
-    const tree = buildTree(files);
+  test('files in path order with their counts, findings in source order named, with their kind in words and line', () => {
+    const named = files.map((file) => ({ ...file, names: new Map(file.findings.map((f, i) => [f.id, i === 0 ? 'gameOver' : undefined])) }));
+    const tree = buildTree(named);
     assert.deepEqual(tree.map((n) => [n.label, n.description]), [['a.js', '1'], ['src/sfx.js', '4']]);
-    assert.deepEqual(tree[1].findings.map((f) => f.label), ['4 zzfx.call', '4 audio.file', '11 zzfx.call', '30 zzfx.call']);
+    assert.deepEqual(tree[1].findings.map((f) => [f.label, f.description]), [
+      ['ZzFX sound', 'ZzFX sound, line 4'], ['audio file', 'audio file, line 4'], ['ZzFX sound', 'ZzFX sound, line 11'],
+      ['gameOver', 'ZzFX sound, line 30']]);
+    assert.deepEqual(tree[0].findings.map((f) => f.description), ['Tone.js synth, line 1']);
   });
 
   test('a kind filter keeps the matching findings and drops files left without any', () => {
