@@ -12,7 +12,7 @@
 // inside the workspace's real path counts: a link out of the workspace does not,
 // and a URL is never fetched. A file over 50 MB is not loaded.
 
-import { existsSync, realpathSync, statSync } from 'node:fs';
+import { constants, existsSync, realpathSync, statSync } from 'node:fs';
 import { open } from 'node:fs/promises';
 import { dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
 
@@ -170,7 +170,8 @@ export async function readAudioFile(workspace, file) {
   if (!realWorkspace || !real || !isInside(realWorkspace, real)) return { reason: 'not found' };
   let handle;
   try {
-    handle = await open(real, 'r');
+    // Not blocking: a FIFO put in the file's place must not hold the read up.
+    handle = await open(real, constants.O_RDONLY | (constants.O_NONBLOCK ?? 0));
     const info = await handle.stat();
     if (!info.isFile()) return { reason: 'not found' };
     if (info.size > AUDIO_FILE_MOST_BYTES) return { reason: 'larger than 50 MB' };

@@ -3,6 +3,7 @@
 // URLs, `..` and links out of the workspace, folders, files over 50 MB.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync, symlinkSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -93,11 +94,16 @@ test('what never counts: URLs, the way out of the workspace, links out of it, fo
   assert.equal(resolveAudioFile({ workspace, sourcePath: source, written: 'link-in.wav' }).file, join(workspace, 'link-in.wav'));
 });
 
-test('reading checks again: a file turned into a link out of the workspace is not read', async (t) => {
+test('reading checks again: a file turned into a link out of the workspace, or into a FIFO, is not read', async (t) => {
   const { dir, workspace } = workspaceOf(t, { 'main.js': '', 'a.wav': 'RIFF-inside' });
   const found = resolveAudioFile({ workspace, sourcePath: join(workspace, 'main.js'), written: 'a.wav' });
   assert.equal((await readAudioFile(workspace, found.file)).bytes.toString(), 'RIFF-inside');
   rmSync(found.file);
   symlinkSync(join(dir, 'outside', 'secret.wav'), found.file);
+  assert.deepEqual(await readAudioFile(workspace, found.file), { reason: 'not found' });
+  // A FIFO with no writer: found by no lookup, and a read of it ends at once.
+  rmSync(found.file);
+  execFileSync('mkfifo', [found.file]);
+  assert.equal(resolveAudioFile({ workspace, sourcePath: join(workspace, 'main.js'), written: 'a.wav' }).reason, 'not found');
   assert.deepEqual(await readAudioFile(workspace, found.file), { reason: 'not found' });
 });
