@@ -9,7 +9,7 @@ import { toRange } from 'tessaly-service/vscode';
 
 import { findingAt } from './findings-tree.mjs';
 import { PLAYABLE_KINDS, render } from './sounds.mjs';
-import { hoverMarkdown } from './texts.mjs';
+import { HOVER_COMMANDS, hoverMarkdown } from './texts.mjs';
 
 /** Whether the store's `entry` holds the findings of `document`'s text as it is now. */
 export function findingsAreCurrent(entry, document) {
@@ -36,7 +36,11 @@ export function hoverProvider(vscode, store, placeOf = (path) => ({ path })) {
         sound = rendered.sound ? { ...rendered.sound, names: ZZFX_PARAM_NAMES } : { reason: rendered.reason };
         if (sound.file && place.workspace) sound.shown = relative(place.workspace, sound.file);
       }
-      return new vscode.Hover(new vscode.MarkdownString(hoverMarkdown(finding, sound)), toRange(vscode, finding.range));
+      const play = PLAYABLE_KINDS.has(finding.kind) ? { path: document.uri.fsPath, id: finding.id } : undefined;
+      const markdown = new vscode.MarkdownString(hoverMarkdown(finding, sound, play));
+      // Its Play link runs the extension's own command, and no other command: link can.
+      markdown.isTrusted = { enabledCommands: [...HOVER_COMMANDS] };
+      return new vscode.Hover(markdown, toRange(vscode, finding.range));
     },
   };
 }

@@ -96,9 +96,12 @@ export function waveformDataUri(samples) {
  * @param {{ params?: (number|undefined)[], names?: readonly string[], samples?: ArrayLike<number>, reason?: string }} [sound]
  *   for a "zzfx.call": its parameters and samples, or why it cannot be rendered
  *   for a "zzfxm.song": `{ song, channels, sampleRate }` as rendered, or the reason
+ * @param {{ path: string, id: string }} [play] the finding's file and id, for a Play link
+ *   (when it can be played), which runs HOVER_COMMANDS alone
  */
-export function hoverMarkdown(finding, sound = {}) {
+export function hoverMarkdown(finding, sound = {}, play = undefined) {
   const lines = [`**${markdownText(finding.kind)}**`, ''];
+  if (play && !sound.reason) lines.push(`[▶ Play](${playCommandUri(play.path, play.id)} "Play this ${KIND_NAMES[finding.kind] ?? 'sound'}")`, '');
   const payload = finding.payload ?? {};
   if (finding.kind === 'zzfx.call') {
     if (sound.samples) {
@@ -134,6 +137,14 @@ export function hoverMarkdown(finding, sound = {}) {
     lines.push(...songLines(sound));
   }
   return lines.join('\n').trimEnd();
+}
+
+/** The only command a hover may run: the `command:` URI that plays the finding `id` of the file at `path`. */
+export const HOVER_COMMANDS = Object.freeze(['tessaly.play']);
+export function playCommandUri(path, id) {
+  // Every character that could end the link or its target is escaped, whatever the path holds.
+  const args = encodeURIComponent(JSON.stringify([path, id])).replace(/[()'!*]/g, (c) => `%${c.charCodeAt(0).toString(16).toUpperCase()}`);
+  return `command:tessaly.play?${args}`;
 }
 
 /** The mix of a stereo sound's two channels, for its picture. */

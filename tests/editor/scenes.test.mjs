@@ -208,7 +208,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     }, () => wb.collapseSidebarPanesBut('Audio')); // the extension's README shows this screenshot
   });
 
-  test('3: hovering a ZzFX call shows its parameters by name and an SVG waveform', async () => {
+  test('3: hovering a ZzFX call shows its parameters by name, an SVG waveform and a Play link that plays it', async () => {
     await scene('3-hover', async () => {
       await wb.command('View: Close All Editor Groups');
       await wb.openFile('src/sfx.js');
@@ -223,6 +223,11 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       for (const name of ZZFX_PARAM_NAMES.slice(0, 3)) assert.ok(text.includes(name), `the hover names ${name}: ${text}`);
       const svg = hover.locator('img[src^="data:image/svg+xml"], svg');
       await svg.first().waitFor({ timeout: 10000 });
+      // Its Play link plays the sound in the player.
+      const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
+      const before = await plays();
+      await hover.locator('a', { hasText: '▶ Play' }).click();
+      await waitUntil(async () => (await plays()) > before, 30000, 'the hover\'s Play link to play the sound');
     });
   });
 

@@ -7,7 +7,9 @@ import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
-import { PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, soundName, statusText } from '../../extension/src/texts.mjs';
+import {
+  HOVER_COMMANDS, PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, soundName, statusText,
+} from '../../extension/src/texts.mjs';
 import { hoverProvider } from '../../extension/src/hover-provider.mjs';
 import { playPage } from '../../extension/src/play-panel.mjs';
 import { FindingsStore } from '../../extension/src/store.mjs';
@@ -126,6 +128,17 @@ describe('hover', () => {
       assert.equal(answer !== undefined, shown, label);
       if (shown) assert.match(answer.contents.value, /tone\\\.synth/, label);
     }
+  });
+
+  test('a playable finding has a Play link to the extension\'s own command, which a hostile path cannot change', () => {
+    const path = '/w/a)](command:workbench.action.terminal.new)(\'!*.js';
+    const text = hoverMarkdown(finding('zzfx.call', at(0, 0), 'id)1'), { params: [1], names: ['volume'] }, { path, id: 'id)1' });
+    const links = [...text.matchAll(/\]\((command:[^)\s]*)/g)].map((m) => m[1]);
+    assert.equal(links.length, 1, text);
+    const [, query] = /^command:tessaly\.play\?(.*)$/.exec(links[0]);
+    assert.deepEqual(JSON.parse(decodeURIComponent(query)), [path, 'id)1']);
+    assert.ok(!hoverMarkdown(finding('zzfx.call', at(0, 0)), { reason: 'no' }, { path, id: 'x' }).includes('command:'), 'no link when it cannot play');
+    assert.deepEqual(HOVER_COMMANDS, ['tessaly.play']);
   });
 
   test('text from the workspace cannot become markdown or HTML', () => {
