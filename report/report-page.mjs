@@ -73,6 +73,8 @@ function entryBody(entry, index) {
   for (const setting of entry.settings ?? []) {
     parts.push(`<div class="setting"><span class="label">${esc(setting.label)}</span><pre class="code"><code>${esc(setting.code)}</code></pre></div>`);
   }
+  // An audio file of the workspace plays where it lies; the page copies none.
+  if (entry.link?.audio) parts.push(`<audio class="file" controls preload="metadata" src="${esc(entry.link.href)}"></audio>`);
   if (entry.link) parts.push(`<p class="link"><a href="${esc(entry.link.href)}">${esc(entry.link.text)}</a></p>`);
   if (entry.note) parts.push(`<p class="note">${esc(entry.note)}</p>`);
   if (entry.reason) parts.push(`<p class="reason"><strong>not rendered:</strong> ${esc(entry.reason)}</p>`);

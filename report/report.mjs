@@ -275,7 +275,7 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
         }
         case 'audio.file': {
           const found = resolveAudioFile({ workspace, sourcePath: file.path, written: p.path ?? '' });
-          if (found.file) entry.link = { href: pathToFileURL(found.file).href, text: relative(workspace, found.file) };
+          if (found.file) entry.link = { href: pathToFileURL(found.file).href, text: relative(workspace, found.file), audio: true };
           else if (/^[A-Za-z][A-Za-z\d+.-]*:|^\/\//.test(p.path)) entry.note = 'A URL: the report links only files in the workspace.';
           else entry.note = found.tried.length ? `No such file in the workspace (looked for ${found.tried.join(', ')}).` : `No such file in the workspace: ${found.reason}.`;
           break;

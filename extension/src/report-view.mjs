@@ -1,16 +1,27 @@
-// "Open audio report": the client's report page for a folder, written into
-// the extension's storage and shown in a webview. The page is the client's
-// own; here it gets a strict CSP, nonces on its one style and one script, and
-// its WAV file names turned into webview URIs.
+// "Open audio report": the report page of a folder, written into the
+// extension's storage and shown in a webview. The page is the report's own;
+// here it gets a strict CSP, nonces on its one style and one script, and its WAV
+// file names and the workspace audio files it plays turned into webview URIs.
 
 import { createHash, randomBytes } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { writeReport } from 'tessaly-report';
+import { isInside } from 'tessaly-report/audio-files';
 
-/** The report page made fit for a webview: `wavUri(name)` gives the URI of a WAV file beside it. */
-export function webviewReportPage(html, { nonce, cspSource, wavUri }) {
+/** The text of an attribute value the report page escaped. */
+function unescapeAttribute(value) {
+  return value.replace(/&(amp|lt|gt|quot|#39);/g, (_, name) => ({ amp: '&', lt: '<', gt: '>', quot: '"', '#39': "'" })[name]);
+}
+
+/**
+ * The report page made fit for a webview: `wavUri(name)` gives the URI of a WAV file
+ * beside it, `fileUri(path)` the URI of an audio file of the workspace that the page
+ * plays (or nothing, and the player is left without a source).
+ */
+export function webviewReportPage(html, { nonce, cspSource, wavUri, fileUri = () => undefined }) {
   const csp = [
     "default-src 'none'",
     `style-src 'nonce-${nonce}'`,
@@ -23,7 +34,18 @@ export function webviewReportPage(html, { nonce, cspSource, wavUri }) {
     .replace('<style>', `<style nonce="${nonce}">`)
     .replace('<script>', `<script nonce="${nonce}">`)
     // The page names its WAV files relative to itself; the report writes only [A-Za-z0-9._-] names.
-    .replace(/(src|href)="([A-Za-z0-9._-]+\.wav)"/g, (_, attr, name) => `${attr}="${wavUri(name)}"`);
+    .replace(/(src|href)="([A-Za-z0-9._-]+\.wav)"/g, (_, attr, name) => `${attr}="${wavUri(name)}"`)
+    // The workspace's own audio files, which the page names by file: URL.
+    .replace(/<audio class="file" controls preload="metadata" src="([^"]*)"><\/audio>/g, (_, href) => {
+      let uri;
+      try {
+        uri = fileUri(fileURLToPath(unescapeAttribute(href)));
+      } catch {
+        uri = undefined;
+      }
+      return uri ? `<audio class="file" controls preload="metadata" src="${uri.replace(/[&"<>]/g, (c) => `&#${c.charCodeAt(0)};`)}"></audio>`
+        : '<audio class="file" controls preload="none"></audio>';
+    });
 }
 
 /**
@@ -63,12 +85,14 @@ export async function openReport(vscode, { folderPath, folderName, files, report
   const { index, findings } = await writeReport({ folder: reportFolder, workspace: folderPath, files, version });
   const folderUri = vscode.Uri.file(reportFolder);
   const panel = vscode.window.createWebviewPanel('tessaly.report', `Audio report: ${folderName}`, vscode.ViewColumn.Active,
-    { enableScripts: true, localResourceRoots: [folderUri] });
+    { enableScripts: true, localResourceRoots: [folderUri, vscode.Uri.file(folderPath)] });
   const html = await readFile(index, 'utf8');
   panel.webview.html = webviewReportPage(html, {
     nonce: randomBytes(16).toString('base64'),
     cspSource: panel.webview.cspSource,
     wavUri: (name) => panel.webview.asWebviewUri(vscode.Uri.file(join(reportFolder, name))).toString(),
+    // Only a file inside the folder, as the report found it.
+    fileUri: (path) => (isInside(folderPath, path) ? panel.webview.asWebviewUri(vscode.Uri.file(path)).toString() : undefined),
   });
   return { panel, findings };
 }

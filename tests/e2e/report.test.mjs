@@ -15,6 +15,8 @@ import { writeReport } from 'tessaly-report';
 import { SERVICE_BIN, openPage, scratch, start } from './helpers.mjs';
 
 const OUTPUT = resolve(process.env.TESSALY_TEST_OUTPUT ?? 'build/test-output', 'report');
+/** The demo's workspace. */
+const GAME = resolve('examples/game');
 
 function runDemo(...args) {
   const run = spawnSync(process.execPath, ['report/demo.mjs', '--binary', SERVICE_BIN, ...args], { encoding: 'utf8' });
@@ -113,7 +115,12 @@ describe('the example game\'s report', () => {
     assert.deepEqual(rows, tableRows(demo.out), 'the page lists the table\'s findings in its order');
 
     await browserPage.waitForFunction(() => [...document.querySelectorAll('audio')].every((audio) => audio.readyState >= 1));
-    const players = await browserPage.$$eval('audio', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
+    // The game's one clip in the workspace plays from where it lies, in the two files that name it.
+    const clip = pathToFileURL(join(GAME, 'public/sfx/thunder.wav')).href;
+    const files = await browserPage.$$eval('audio.file', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
+    assert.deepEqual(files.map((file) => file.src), [clip, clip]);
+    assert.ok(files.every((file) => Math.abs(file.duration - 0.6) < 1e-3), JSON.stringify(files));
+    const players = await browserPage.$$eval('audio:not(.file)', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
     assert.deepEqual(players.map((player) => player.src).sort(), [...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
     for (const { src, duration } of players) {
       const seconds = Number(soxi('-s', join(page, src))) / 44100;

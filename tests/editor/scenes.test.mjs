@@ -344,7 +344,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('8: "Open audio report" shows the folder\'s report, which lists every finding and plays its sounds', async () => {
+  test('8: "Open audio report" shows the folder\'s report, which lists every finding and plays its sounds and the workspace\'s audio files', async () => {
     await scene('8-report', async () => {
       const expected = await serviceView(game);
       const findings = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
@@ -370,6 +370,18 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       }));
       assert.deepEqual(Object.keys(sound).includes('error') ? sound : { ended: true }, { ended: true }, JSON.stringify(sound));
       assert.ok(sound.duration > 0.01, `a sound of ${sound.duration} s`);
+      // The workspace's clip plays from where it lies; the one linked out of the workspace has no player.
+      const clip = await report.evaluate(() => new Promise((resolve) => {
+        const audio = document.querySelector('audio.file[src]');
+        if (!audio) return resolve({ error: 'no player of a workspace file' });
+        audio.addEventListener('ended', () => resolve({ src: audio.getAttribute('src'), duration: audio.duration }), { once: true });
+        audio.addEventListener('error', () => resolve({ error: audio.error?.message ?? String(audio.error?.code) }), { once: true });
+        audio.play().catch((error) => resolve({ error: error.message }));
+      }));
+      assert.equal(clip.error, undefined, JSON.stringify(clip));
+      assert.match(clip.src, /public\/sfx\/thunder\.wav/);
+      assert.ok(Math.abs(clip.duration - 0.6) < 0.01, JSON.stringify(clip));
+      assert.equal(await report.$$eval('audio.file', (players) => players.length), 2, 'thunder.wav, named in two files');
     });
   });
 

@@ -197,6 +197,15 @@ describe('webview pages', () => {
     assert.ok(page.includes('href="vscode-resource:/r/src-sfx.js-10-3.wav"'));
     assert.ok(page.includes('href="#file-x"'), 'anchors within the page stay');
   });
+
+  test('the report page plays the workspace\'s audio files through webview URIs, and nothing the folder does not hold', () => {
+    const audio = (href) => `<audio class="file" controls preload="metadata" src="${href}"></audio>`;
+    const html = `<html><head></head><body>${audio('file:///w/sfx/a%20b.wav')}${audio('file:///elsewhere/x.wav')}${audio('file:///w/q&amp;.ogg')}</body></html>`;
+    const page = webviewReportPage(html, { nonce: 'N', cspSource: 'vscode-resource:', wavUri: (n) => n,
+      fileUri: (path) => (path.startsWith('/w/') ? `vscode-resource:${path}?"x` : undefined) });
+    const sources = [...page.matchAll(/<audio class="file" controls preload="(\w+)"(?: src="([^"]*)")?>/g)].map((m) => [m[1], m[2]]);
+    assert.deepEqual(sources, [['metadata', 'vscode-resource:/w/sfx/a b.wav?&#34;x'], ['none', undefined], ['metadata', 'vscode-resource:/w/q&#38;.ogg?&#34;x']]);
+  });
 });
 
 describe('view refresh', () => {
