@@ -15,6 +15,7 @@ import { KINDS, buildTree, findingAt, treeSignature } from './findings-tree.mjs'
 import { PLAYER_VIEW, PlayPanel } from './play-panel.mjs';
 import { ReportPanels } from './report-view.mjs';
 import { serviceCommand } from './service-command.mjs';
+import { SoundCounter } from './sound-count.mjs';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
 import { KIND_NAMES, lensCommand, mixed, soundName, statusText, waveformDataUri } from './texts.mjs';
@@ -44,6 +45,8 @@ export function activate(context) {
   const changed = new vscode.EventEmitter();
   const store = new FindingsStore(() => changed.fire());
   const checker = new SoundChecker((line) => channel.error(line));
+  /** The file at `path` and its workspace folder, where the audio files it names are looked for. */
+  const placeOf = (path) => ({ path, workspace: vscode.workspace.getWorkspaceFolder(vscode.Uri.file(path))?.uri.fsPath });
   const panel = new PlayPanel(vscode);
   context.subscriptions.push(vscode.window.registerWebviewViewProvider(PLAYER_VIEW, panel.provider(),
     { webviewOptions: { retainContextWhenHidden: true } }));
@@ -59,15 +62,15 @@ export function activate(context) {
   status.tooltip = 'Tessaly: audio code in this workspace. Click to open the Audio view.';
   const updateStatus = () => {
     const states = [...services.values()].map((s) => s.state);
-    status.text = statusText({ states, count: store.count(), degraded: degradedFolders.size > 0 });
+    status.text = statusText({ states, count: sounds.total, degraded: degradedFolders.size > 0 });
     status.show();
   };
+  // The sounds that can play, not the findings: counted in the background as the store changes.
+  const sounds = new SoundCounter(store, checker, placeOf, () => updateStatus());
   context.subscriptions.push(status);
 
   // --- the Audio view -------------------------------------------------------
   const relativeLabel = (path) => vscode.workspace.asRelativePath(vscode.Uri.file(path), services.size > 1);
-  /** The file at `path` and its workspace folder, where the audio files it names are looked for. */
-  const placeOf = (path) => ({ path, workspace: vscode.workspace.getWorkspaceFolder(vscode.Uri.file(path))?.uri.fsPath });
   const treeChanged = new vscode.EventEmitter();
   const treeProvider = {
     onDidChangeTreeData: treeChanged.event,
@@ -145,6 +148,7 @@ export function activate(context) {
       shownLenses = lenses;
       lensesChanged.fire();
     }
+    sounds.refresh();
     updateStatus();
   });
 

@@ -53,12 +53,6 @@ export class FindingsStore {
     return [...this.files].filter(([, e]) => e.folderKey === folderKey).map(([p]) => p);
   }
 
-  count() {
-    let n = 0;
-    for (const entry of this.files.values()) n += entry.findings.length;
-    return n;
-  }
-
   notify() {
     if (this.scheduled) return;
     this.scheduled = true;

@@ -96,6 +96,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       const expected = await serviceView(game);
       assert.ok(expected.size > 0);
       await waitForSounds();
+      // The status bar counts the sounds that play: every "▶ Play" lens of the workspace.
+      const playable = [...expected.values()].reduce((n, file) => n + file.lenses.filter((title) => title === PLAY).length, 0);
+      await waitUntil(async () => (await wb.statusTexts()).includes(`♪ ${playable} sounds`), 60000, `the status bar to say "♪ ${playable} sounds"`);
       // The universal package's service is the WebAssembly launcher, run by the editor's own Node.
       const runtime = ({ exe }) => (/[\\/]tessaly-service(\.exe)?$/.test(exe) ? 'native' : 'wasm');
       assert.deepEqual(serviceProcesses(editor).map(runtime), [SERVICE_RUNTIME]);

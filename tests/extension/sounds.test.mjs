@@ -177,3 +177,39 @@ test('an audio file plays from the workspace, is not found elsewhere, and is loo
   assert.equal(await checker.reason(audio('sfx/later.wav'), '', place), undefined, 'found once it is there');
   assert.equal((await render(audio('x.wav'), '', { path: '/elsewhere/main.js' })).reason, 'its file is in no workspace folder');
 });
+
+// The status bar's count: the sounds that play, not the findings; a file is
+// counted again only when its findings changed.
+test('the sound count holds the playable sounds only, and counts a file again only when it changed', async (t) => {
+  const { mkdtempSync, rmSync, writeFileSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const { join } = await import('node:path');
+  const { FindingsStore } = await import('../../extension/src/store.mjs');
+  const { SoundCounter } = await import('../../extension/src/sound-count.mjs');
+  const workspace = mkdtempSync(join(tmpdir(), 'tessaly-count-'));
+  t.after(() => rmSync(workspace, { recursive: true, force: true }));
+  writeFileSync(join(workspace, 'hit.wav'), 'RIFF');
+  const onDisk = join(workspace, 'disk.js');
+  writeFileSync(onDisk, text);
+  const audio = (path, line) => ({ id: path, kind: 'audio.file', range: { start: { line, character: 0 }, end: { line, character: 9 } }, payload: { path } });
+  const tone = { ...call(2), id: 'tone', kind: 'tone.synth' };
+  const store = new FindingsStore(() => {});
+  // Open: its text is the store's; on disk: read from there. Calls on lines 0 and 2 play, line 1 does not;
+  // hit.wav is in the workspace, gone.wav is not, and a Tone.js synth is not a sound that plays.
+  store.set(join(workspace, 'open.js'), { findings: [call(0), call(1), audio('hit.wav', 3), audio('gone.wav', 4), tone], text });
+  store.set(onDisk, { findings: [call(0), call(1), call(2)] });
+  const checker = new SoundChecker();
+  let asked = 0;
+  const reason = checker.reason.bind(checker);
+  checker.reason = (...args) => { asked++; return reason(...args); };
+  let changes = 0;
+  const counter = new SoundCounter(store, checker, (path) => ({ path, workspace }), () => changes++);
+  const settled = () => new Promise((resolve) => { const poll = () => (counter.complete ? resolve() : setImmediate(poll)); poll(); });
+  counter.refresh();
+  await settled();
+  assert.deepEqual([counter.total, changes, asked], [2 + 2, 1, 4 + 3]);
+  store.set(onDisk, { findings: [call(0)] });
+  counter.refresh();
+  await settled();
+  assert.deepEqual([counter.total, changes, asked], [2 + 1, 2, 4 + 3 + 1], 'only the changed file is asked again');
+});
