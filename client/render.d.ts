@@ -1,5 +1,6 @@
 // Types of `tessaly-service/render`: rendering "zzfx.call" and "zzfxm.song" findings to sound,
-// and reading a finding's range on its document text. Each name here is one render.js exports.
+// "wad.synth" findings to the description a page renders, and reading a finding's range on
+// its document text. Each name here is one render.js exports.
 
 export {
   DEFAULT_SEED, MAX_SECONDS, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav,
@@ -9,3 +10,8 @@ export {
   MAX_SONG_SECONDS, MAX_SONG_WORK, RenderedSong, ZzfxmSong, beatLength, encodeStereoWav, renderZzfxm,
 } from './lib/render-song.js';
 export { lineStarts, rangeProblem, squeeze, textOfRange } from './lib/source-text.js';
+export { decodeEscapes } from './lib/string-escapes.js';
+export { renderWadGraph } from './lib/wad-graph.js';
+export {
+  BiquadFilterTypeLike, MAX_WAD_SECONDS, WadDescription, WadRenderError, noteFrequency, readWadSettings, wadDescription,
+} from './lib/wad-settings.js';

@@ -1,6 +1,7 @@
 'use strict';
 // The package's render entry, `tessaly-service/render`: ZzFX calls and ZzFXM songs to sound,
-// and the helpers that read a finding's range on its document text.
+// Wad synths to the description a page renders, and the helpers that read a finding's
+// range on its document text.
 // It alone loads zzfx and wavefile, so a bundle of the core entry carries neither.
 
 const {
@@ -8,23 +9,33 @@ const {
 } = require('./lib/render.js');
 const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
 const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./lib/source-text.js');
+const { decodeEscapes } = require('./lib/string-escapes.js');
+const { renderWadGraph } = require('./lib/wad-graph.js');
+const { MAX_WAD_SECONDS, WadRenderError, noteFrequency, readWadSettings, wadDescription } = require('./lib/wad-settings.js');
 
 module.exports = {
   DEFAULT_SEED,
   MAX_SECONDS,
   MAX_SONG_SECONDS,
   MAX_SONG_WORK,
+  MAX_WAD_SECONDS,
+  WadRenderError,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   beatLength,
+  decodeEscapes,
   encodeStereoWav,
   encodeWav,
   lineStarts,
+  noteFrequency,
   rangeProblem,
+  readWadSettings,
   readZzfxParams,
   renderZzfx,
+  renderWadGraph,
   renderZzfxm,
   squeeze,
   textOfRange,
+  wadDescription,
   zzfxLength,
 };

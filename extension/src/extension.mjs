@@ -232,11 +232,25 @@ export function activate(context) {
       vscode.window.showWarningMessage(`Tessaly: this ${KIND_NAMES[finding.kind] ?? 'sound'} cannot be played: ${reason}`);
       return;
     }
-    panel.play(sound.bytes ?? sound.wav, playerView(finding, text, sound, `${relativeLabel(path)}:${finding.range.start.line + 1}`));
+    const view = playerView(finding, text, sound, `${relativeLabel(path)}:${finding.range.start.line + 1}`);
+    if (sound.wad) panel.playWad(sound.wad, view);
+    else panel.play(sound.bytes ?? sound.wav, view);
   };
   /** What the player shows of a sound: its name and kind, where it is, its waveform and settings. */
   const playerView = (finding, text, sound, where) => {
     const name = `${soundName(finding, text)} (${KIND_NAMES[finding.kind] ?? finding.kind})`;
+    if (sound.wad) {
+      const { wad } = sound;
+      return { name, label: where, settings: [
+        ['source', wad.source], ['frequency', `${wad.frequency} Hz`], ['volume', String(wad.volume)],
+        ['envelope', `attack ${wad.env.attack}, decay ${wad.env.decay}, sustain ${wad.env.sustain}, hold ${wad.env.hold}, release ${wad.env.release}`],
+        ...wad.filters.map((f, i) => [`filter ${i + 1}`, `${f.type} ${f.frequency} Hz, q ${f.q}${f.env ? `, to ${f.env.frequency} Hz in ${f.env.attack} s` : ''}`]),
+        ...(wad.pan ? [['panning', String(wad.pan)]] : []),
+        ...(wad.delay ? [['delay', `${wad.delay.delayTime} s, feedback ${wad.delay.feedback}, wet ${wad.delay.wet}`]] : []),
+        ...(wad.vibrato ? [['vibrato', `${wad.vibrato.shape} ${wad.vibrato.speed} Hz, ${wad.vibrato.magnitude}`]] : []),
+        ...(wad.tremolo ? [['tremolo', `${wad.tremolo.shape} ${wad.tremolo.speed} Hz, ${wad.tremolo.magnitude}`]] : []),
+        ['length', `${wad.seconds.toFixed(2)} s`]] };
+    }
     if (sound.bytes) {
       return { name, label: `${where}: ${relativeLabel(sound.file)}`, mime: sound.mime,
         settings: [['file', relativeLabel(sound.file)], ['size', `${sound.bytes.length} bytes`]] };

@@ -10,6 +10,11 @@
 
 import { randomBytes } from 'node:crypto';
 
+import { renderWadGraph } from 'tessaly-service/render';
+
+/** The Wad renderer, as the page's own script holds it. */
+const WAD_RENDERER = renderWadGraph.toString();
+
 /** The view and the panel container that hold the player (package.json contributes both). */
 export const PLAYER_VIEW = 'tessaly.player';
 export const PLAYER_CONTAINER = 'tessaly-player';
@@ -93,8 +98,62 @@ export function playPage(nonce, cspSource) {
     showTime(0);
     show('stopped');
   });
-  window.addEventListener('message', (event) => {
-    const message = event.data;
+  // Wad synths are rendered here, where there is Web Audio (renderWadGraph of the render package).
+  const renderWad = (${WAD_RENDERER});
+  const wavOf = (channels, rate) => {
+    const frames = channels[0].length;
+    const bytes = new Uint8Array(44 + frames * 4);
+    const view = new DataView(bytes.buffer);
+    const text = (at, s) => { for (let i = 0; i < s.length; i++) bytes[at + i] = s.charCodeAt(i); };
+    text(0, 'RIFF'); view.setUint32(4, 36 + frames * 4, true); text(8, 'WAVEfmt ');
+    view.setUint32(16, 16, true); view.setUint16(20, 1, true); view.setUint16(22, 2, true);
+    view.setUint32(24, rate, true); view.setUint32(28, rate * 4, true); view.setUint16(32, 4, true); view.setUint16(34, 16, true);
+    text(36, 'data'); view.setUint32(40, frames * 4, true);
+    for (let i = 0, at = 44; i < frames; i++) {
+      for (const channel of channels) {
+        view.setInt16(at, Math.round(Math.max(-1, Math.min(1, channel[i])) * 32767), true);
+        at += 2;
+      }
+    }
+    return bytes;
+  };
+  const waveOf = (channels) => {
+    const columns = 300;
+    const frames = channels[0].length;
+    let top = '';
+    let bottom = '';
+    for (let x = 0; x < columns; x++) {
+      let low = 0;
+      let high = 0;
+      for (let i = Math.floor(x * frames / columns); i < Math.floor((x + 1) * frames / columns); i++) {
+        const v = (channels[0][i] + channels[1][i]) / 2;
+        if (v < low) low = v;
+        if (v > high) high = v;
+      }
+      top += (x ? 'L' : 'M') + x + ' ' + (20 - high * 20).toFixed(1);
+      bottom = 'L' + x + ' ' + (20 - low * 20).toFixed(1) + bottom;
+    }
+    const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ' + columns + ' 40" preserveAspectRatio="none"><path d="' + top + bottom + 'Z" fill="#3794ff"/></svg>';
+    return 'data:image/svg+xml;base64,' + btoa(svg);
+  };
+  window.addEventListener('message', async (event) => {
+    let message = event.data;
+    if (message && message.type === 'render-wad' && message.wad) {
+      show('rendering');
+      try {
+        const channels = await renderWad(message.wad, OfflineAudioContext);
+        const bytes = wavOf(channels, 44100);
+        let binary = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+        let peak = 0;
+        for (const channel of channels) for (const v of channel) peak = Math.max(peak, Math.abs(v));
+        const settings = [...(Array.isArray(message.settings) ? message.settings : []), ['peak', peak.toFixed(2)]];
+        message = { ...message, type: 'play', wav: btoa(binary), mime: 'audio/wav', waveform: waveOf(channels), settings };
+      } catch (error) {
+        show('error: ' + (error && error.message ? error.message : error));
+        return;
+      }
+    }
     if (!message || message.type !== 'play' || typeof message.wav !== 'string') return;
     const type = /^audio[/][a-z0-9.+-]+$/.test(message.mime) ? message.mime : 'audio/wav';
     let bytes;
@@ -180,7 +239,15 @@ export class PlayPanel {
    *   what the player shows: the sound's name, where it is, its waveform (an SVG data URI) and settings
    */
   play(bytes, { name, label, mime = 'audio/wav', waveform, settings = [] }) {
-    const message = { type: 'play', wav: Buffer.from(bytes).toString('base64'), name, label, mime, waveform, settings };
+    this.post({ type: 'play', wav: Buffer.from(bytes).toString('base64'), name, label, mime, waveform, settings });
+  }
+
+  /** Renders a Wad `description` (readWadSettings) in the page and plays it, showing what `play` shows. */
+  playWad(description, { name, label, settings = [] }) {
+    this.post({ type: 'render-wad', wad: description, name, label, settings });
+  }
+
+  post(message) {
     if (this.view && this.ready) {
       this.view.show?.(true);
       this.view.webview.postMessage(message);

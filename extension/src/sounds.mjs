@@ -1,5 +1,6 @@
 // Sounds made ready to play in the extension host: ZzFX calls and ZzFXM songs
-// rendered, audio files found in the workspace and read. Lenses ask about the
+// rendered, audio files found in the workspace and read, Wad synths read into
+// what the player renders. Lenses ask about the
 // findings on screen after every analysis. A render's answer depends only on the
 // source text the renderer reads, so that text is the key of a small memory: a
 // call's argument list and its variable's initializer; for a song, which may name
@@ -9,13 +10,15 @@
 import { createHash } from 'node:crypto';
 
 import { readAudioFile, resolveAudioFile } from 'tessaly-report/audio-files';
-import { ZzfxRenderError, lineStarts, renderZzfx, renderZzfxm, textOfRange } from 'tessaly-service/render';
+import {
+  WadRenderError, ZzfxRenderError, lineStarts, readWadSettings, renderZzfx, renderZzfxm, textOfRange,
+} from 'tessaly-service/render';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;
 
 /** The kinds of finding that can be played, and so get a lens. */
-export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song', 'audio.file']);
+export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth']);
 
 /** The digest of the last text asked for: the songs of one text share it, so a text is hashed once, not once a song. */
 const lastDigest = { text: undefined, digest: '' };
@@ -31,10 +34,11 @@ function textDigest(text) {
 /** The source text that decides how `finding` renders. */
 export function renderKey(finding, text, starts) {
   if (finding.kind === 'audio.file') return `file\u0000${finding.payload?.path ?? ''}`;
-  if (finding.kind === 'zzfxm.song') {
+  if (finding.kind === 'zzfxm.song' || finding.kind === 'wad.synth') {
+    // Both may read names declared anywhere in the file.
     const p = finding.payload ?? {};
     const at = `${p.argRange?.start.line}:${p.argRange?.start.character}:${p.varRef?.name ?? ''}`;
-    return `song\u0000${at}\u0000${textDigest(text)}`;
+    return `${finding.kind}\u0000${at}\u0000${textDigest(text)}`;
   }
   const p = finding.payload ?? {};
   const args = p.argRange ? textOfRange(text, p.argRange, starts) : '';
@@ -60,6 +64,7 @@ export class SoundChecker {
    */
   async reason(finding, text, place) {
     if (finding.kind === 'audio.file') return audioFileProblem(finding, place);
+    if (finding.kind === 'wad.synth') return wadProblem(finding, text, place);
     if (text !== this.lastText) {
       this.lastText = text;
       this.lastStarts = lineStarts(text);
@@ -90,32 +95,70 @@ function renderFinding(finding, text) {
   return finding.kind === 'zzfxm.song' ? renderZzfxm(finding, text) : renderZzfx(finding, text);
 }
 
-/** Where an "audio.file" finding's file is: `resolveAudioFile`'s answer, or why it cannot be looked for. */
-export function findAudioFile(finding, place) {
+/**
+ * Where the file that `written` (as the source writes it) names is, for a finding
+ * of the file `place.path`: `resolveAudioFile`'s answer, or why it cannot be looked for.
+ */
+function findFile(written, place) {
   if (!place?.workspace) return { reason: 'its file is in no workspace folder', tried: [] };
-  return resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written: finding.payload?.path ?? '' });
+  return resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written });
 }
 
-/** Why an audio file cannot be played ("not found", with the places tried), or undefined. */
-function audioFileProblem(finding, place) {
-  const found = findAudioFile(finding, place);
+/** Where an "audio.file" finding's file is (see findFile). */
+export function findAudioFile(finding, place) {
+  return findFile(finding.payload?.path ?? '', place);
+}
+
+/** Why a file found so cannot be played ("not found", with the places tried), or undefined. */
+function fileProblem(found) {
   if (found.file) return undefined;
   return found.tried.length ? `${found.reason}; looked for ${found.tried.join(', ')}` : found.reason;
+}
+
+function audioFileProblem(finding, place) {
+  return fileProblem(findAudioFile(finding, place));
+}
+
+/** A Wad's description (readWadSettings), or `{ reason }`. */
+function wadOf(finding, text) {
+  try {
+    return { description: readWadSettings(finding, text) };
+  } catch (error) {
+    if (!(error instanceof WadRenderError)) throw error;
+    return { reason: error.message };
+  }
+}
+
+/** Why a Wad cannot be played, or undefined; a Wad of a file, why that file cannot. */
+function wadProblem(finding, text, place) {
+  const { description, reason } = wadOf(finding, text);
+  if (reason) return reason;
+  return description.file === undefined ? undefined : fileProblem(findFile(description.file, place));
+}
+
+/** The bytes of a file found so, ready to play, or `{ reason }`. */
+async function fileSound(found, place) {
+  if (!found.file) return { reason: fileProblem(found), tried: found.tried };
+  const read = await readAudioFile(place.workspace, found.file);
+  if (!read.bytes) return { reason: read.reason, tried: found.tried };
+  return { sound: { bytes: read.bytes, mime: found.mime, file: found.file, matches: found.matches } };
 }
 
 /**
  * Makes `finding` of `text` ready to play: the sound, or the reason it cannot be
  * played. A ZzFX call or song is rendered (`{ wav, samples or channels, ... }`); an
- * audio file is found and read (`{ bytes, mime, file, matches }`). `place` is
+ * audio file, or the file a Wad plays, is found and read (`{ bytes, mime, file,
+ * matches }`); a Wad synth is read into the description the player renders (`{ wad }`). `place` is
  * `{ path, workspace }`, as for SoundChecker.reason.
  */
 export async function render(finding, text, place) {
-  if (finding.kind === 'audio.file') {
-    const found = findAudioFile(finding, place);
-    if (!found.file) return { reason: audioFileProblem(finding, place), tried: found.tried };
-    const read = await readAudioFile(place.workspace, found.file);
-    if (!read.bytes) return { reason: read.reason, tried: found.tried };
-    return { sound: { bytes: read.bytes, mime: found.mime, file: found.file, matches: found.matches } };
+  if (finding.kind === 'audio.file') return fileSound(findAudioFile(finding, place), place);
+  if (finding.kind === 'wad.synth') {
+    // A Wad is rendered where there is Web Audio: in the player's page.
+    const { description, reason } = wadOf(finding, text);
+    if (reason) return { reason };
+    if (description.file !== undefined) return fileSound(findFile(description.file, place), place);
+    return { sound: { wad: description } };
   }
   try {
     return { sound: await renderFinding(finding, text) };

@@ -12,21 +12,30 @@ import { REPO } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require('tessaly-service');
-const { renderZzfx, renderZzfxm } = require('tessaly-service/render');
+const { readWadSettings, renderZzfx, renderZzfxm } = require('tessaly-service/render');
 const { resolveAudioFile } = await import('tessaly-report/audio-files');
 const { soundNames } = await import('../../extension/src/texts.mjs');
 
 /** The kinds with a lens. */
-export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file'];
+export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth'];
 
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? join(REPO, 'build/tessaly-service'));
 
 /** The lens title of a playable finding: as its renderer decides, or for an audio file, whether the workspace holds it. */
 export async function lensTitle(finding, text, place) {
-  if (finding.kind === 'audio.file') {
-    const found = resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written: finding.payload.path });
+  const fileTitle = (written) => {
+    const found = resolveAudioFile({ workspace: place.workspace, sourcePath: place.path, written });
     if (found.file) return '▶ Play';
     return found.reason === 'not found' ? '♪ not found' : `♪ not playable: ${found.reason}`;
+  };
+  if (finding.kind === 'audio.file') return fileTitle(finding.payload.path);
+  if (finding.kind === 'wad.synth') {
+    try {
+      const wad = readWadSettings(finding, text);
+      return wad.file === undefined ? '▶ Play' : fileTitle(wad.file);
+    } catch (error) {
+      return `♪ not playable: ${error.message}`;
+    }
   }
   try {
     await (finding.kind === 'zzfxm.song' ? renderZzfxm : renderZzfx)(finding, text);

@@ -503,8 +503,42 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('12: with hostile file names, every finding in the Audio view reveals its own file', async () => {
-    await scene('12-hostile-names', async () => {
+  test('12: a Wad synth renders in the player, under its CSP, and plays to its end; one whose settings are a call says so', async () => {
+    await scene('12-wad', async () => {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile('src/synths.ts');
+      await wb.waitForLenses((titles) => titles.filter((t) => t === PLAY).length === 2
+        && titles.includes('♪ not playable: its settings are not data: `makeWobble(…)` is a call, not data'), LENS_TIMEOUT,
+        'Play over the laser and the blip, and the wobble\'s reason');
+      const errorsBefore = browser.consoleErrors.length;
+      const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
+      const before = await plays();
+      await browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first().click();
+      const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, 'the player to take the Wad');
+      const ended = await waitUntil(async () => {
+        const now = await frame.evaluate(() => ({
+          state: document.getElementById('play-state').textContent,
+          name: document.getElementById('name').textContent,
+          duration: document.getElementById('player').duration,
+          wave: !document.getElementById('wave').hidden,
+          settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
+        }));
+        assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
+        return now.state === 'ended' ? now : null;
+      }, 30000, 'the Wad to end');
+      assert.equal(ended.name, 'laser (Wad synth)');
+      assert.ok(Math.abs(ended.duration - 0.26) < 0.01, `it lasts ${ended.duration} s`);
+      assert.ok(ended.wave && ended.settings.includes('sourcesawtooth') && ended.settings.includes('frequency880 Hz'), JSON.stringify(ended));
+      // The samples it rendered are not silent: the player shows their peak.
+      const peak = Number(/^peak(.*)$/.exec(ended.settings.find((row) => row.startsWith('peak')) ?? '')?.[1]);
+      assert.ok(peak > 0.1, `peak ${peak}`);
+      const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
+      assert.deepEqual(webviewErrors, [], 'no console error in the webview');
+    });
+  });
+
+  test('13: with hostile file names, every finding in the Audio view reveals its own file', async () => {
+    await scene('13-hostile-names', async () => {
       const expected = await serviceView(hostile);
       const listed = [...expected.values()].reduce((n, f) => n + f.findings.length, 0);
       // Leave the game's window first, so that its extension host ends before the next starts.

@@ -192,9 +192,10 @@ describe('installed with npm', () => {
     assert.deepEqual(JSON.parse(out), {
       core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_IDLE_RESTART_BYTES', 'WASM_PACKAGE', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
-      render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError',
-        'beatLength', 'encodeStereoWav', 'encodeWav', 'lineStarts', 'rangeProblem', 'readZzfxParams', 'renderZzfx',
-        'renderZzfxm', 'squeeze', 'textOfRange', 'zzfxLength'],
+      render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'MAX_WAD_SECONDS', 'WadRenderError',
+        'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'beatLength', 'decodeEscapes', 'encodeStereoWav', 'encodeWav', 'lineStarts',
+        'noteFrequency', 'rangeProblem', 'readWadSettings', 'readZzfxParams', 'renderWadGraph', 'renderZzfx', 'renderZzfxm',
+        'squeeze', 'textOfRange', 'wadDescription', 'zzfxLength'],
       adapter: ['PACKAGE_VERSION', 'checkVersion', 'logOptions', 'superviseService', 'toRange', 'toVscodeUri'],
       same: true,
     });
