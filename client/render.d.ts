@@ -1,5 +1,5 @@
 // Types of `tessaly-service/render`: rendering "zzfx.call" and "zzfxm.song" findings to sound,
-// "wad.synth" findings to the description a page renders, and reading a finding's range on
+// "wad.synth" and "tone.synth" findings to what a page renders, and reading a finding's range on
 // its document text. Each name here is one render.js exports.
 
 export {
@@ -11,6 +11,8 @@ export {
 } from './lib/render-song.js';
 export { lineStarts, rangeProblem, squeeze, textOfRange } from './lib/source-text.js';
 export { decodeEscapes } from './lib/string-escapes.js';
+export { renderToneOffline } from './lib/tone-render.js';
+export { MAX_TONE_SECONDS, ToneRenderError, ToneSettings, readToneSettings } from './lib/tone-settings.js';
 export { renderWadGraph } from './lib/wad-graph.js';
 export {
   BiquadFilterTypeLike, MAX_WAD_SECONDS, WadDescription, WadRenderError, noteFrequency, readWadSettings, wadDescription,

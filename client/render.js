@@ -1,6 +1,6 @@
 'use strict';
 // The package's render entry, `tessaly-service/render`: ZzFX calls and ZzFXM songs to sound,
-// Wad synths to the description a page renders, and the helpers that read a finding's
+// Wad and Tone.js synths to what a page renders, and the helpers that read a finding's
 // range on its document text.
 // It alone loads zzfx and wavefile, so a bundle of the core entry carries neither.
 
@@ -10,6 +10,8 @@ const {
 const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
 const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./lib/source-text.js');
 const { decodeEscapes } = require('./lib/string-escapes.js');
+const { renderToneOffline } = require('./lib/tone-render.js');
+const { MAX_TONE_SECONDS, ToneRenderError, readToneSettings } = require('./lib/tone-settings.js');
 const { renderWadGraph } = require('./lib/wad-graph.js');
 const { MAX_WAD_SECONDS, WadRenderError, noteFrequency, readWadSettings, wadDescription } = require('./lib/wad-settings.js');
 
@@ -18,7 +20,9 @@ module.exports = {
   MAX_SECONDS,
   MAX_SONG_SECONDS,
   MAX_SONG_WORK,
+  MAX_TONE_SECONDS,
   MAX_WAD_SECONDS,
+  ToneRenderError,
   WadRenderError,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
@@ -29,9 +33,11 @@ module.exports = {
   lineStarts,
   noteFrequency,
   rangeProblem,
+  readToneSettings,
   readWadSettings,
   readZzfxParams,
   renderZzfx,
+  renderToneOffline,
   renderWadGraph,
   renderZzfxm,
   squeeze,

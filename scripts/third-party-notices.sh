@@ -66,6 +66,13 @@ HEAD
     /usr/share/doc/libc++-14-dev-wasm32/copyright
   section 'zzfx (ZzFX)' "$(version zzfx)" 'the npm package: tessaly-service/render' MIT "$nm/zzfx/LICENSE"
   section 'wavefile' "$(version wavefile)" 'the npm package: tessaly-service/render' MIT "$nm/wavefile/LICENSE"
+  # The player of the VS Code extension loads Tone.js's own build, which carries these.
+  section 'tone (Tone.js)' "$(version tone)" "the VS Code extension's player (dist/tone.js)" MIT "$nm/tone/LICENSE.md"
+  section 'standardized-audio-context (inside Tone.js)' "$(version standardized-audio-context)" "the VS Code extension's player (dist/tone.js)" MIT \
+    "$nm/standardized-audio-context/LICENSE"
+  section 'automation-events (inside Tone.js)' "$(version automation-events)" "the VS Code extension's player (dist/tone.js)" MIT \
+    "$nm/automation-events/LICENSE"
+  section 'tslib (inside Tone.js)' "$(version tslib)" "the VS Code extension's player (dist/tone.js)" 0BSD "$nm/tslib/LICENSE.txt"
   section 'littlejsengine (its ZzFXM renderer, plugins/zzfxm.js)' "$(version littlejsengine)" \
     'the npm package: tessaly-service/render reads it to render ZzFXM songs' MIT "$nm/littlejsengine/LICENSE"
 }

@@ -175,4 +175,24 @@ function readSourceData(text, start, end = text.length) {
   return value;
 }
 
-module.exports = { SourceDataError, readSourceData };
+/**
+ * The comma-separated values from offset `start` of `text` up to `end` (an
+ * argument list without its parentheses): the values, or a SourceDataError.
+ */
+function readSourceList(text, start, end) {
+  const ctx = reader(text);
+  const values = [];
+  let at = start;
+  for (;;) {
+    const token = tokenAt(text, at);
+    if (!token || token.start >= end) return values;
+    const { value, end: after } = readAt(ctx, at);
+    values.push(value);
+    const next = tokenAt(text, after);
+    if (!next || next.start >= end) return values;
+    if (!(next.type === 'punct' && next.text === ',')) refuse(next, 'follows a value where a comma should');
+    at = next.end;
+  }
+}
+
+module.exports = { SourceDataError, readSourceData, readSourceList };

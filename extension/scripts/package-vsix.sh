@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the VS Code extension for one platform: bundles it with esbuild,
-# stages the manifest, the bundle, littlejsengine's zzfxm.js beside it (the
+# stages the manifest, the bundle, Tone.js for the player's page, littlejsengine's zzfxm.js beside it (the
 # bundled renderer reads songs with it from there), the README and the service
 # binary (its run bit kept), and runs vsce. Prints the .vsix path as its last line.
 #   extension/scripts/package-vsix.sh TARGET BINARY OUTDIR
@@ -43,6 +43,10 @@ cp "$here/dist/extension.js" "$stage/dist/"
 littlejs="$repo/node_modules/littlejsengine"
 cp "$littlejs/plugins/zzfxm.js" "$stage/dist/zzfxm.js"
 cp "$littlejs/LICENSE" "$stage/dist/zzfxm.js.LICENSE"
+# Tone.js, which the player's page loads to render Tone.js synths.
+tone="$repo/node_modules/tone"
+cp "$tone/build/Tone.js" "$stage/dist/tone.js"
+cp "$tone/LICENSE.md" "$stage/dist/tone.js.LICENSE"
 if [[ "$target" == universal ]]; then
   mkdir -p "$stage/bin/wasm32-wasi"
   cp "$binary/tessaly-service" "$binary/tessaly-service.wasm" "$stage/bin/wasm32-wasi/"
@@ -86,6 +90,9 @@ if info is None or not (info.external_attr >> 16) & 0o100:
     sys.exit(f"package-vsix: {path} does not hold an executable {binary}")
 if binary.endswith('wasm32-wasi/tessaly-service') and binary + '.wasm' not in names:
     sys.exit(f"package-vsix: {path} does not hold {binary}.wasm, the module its launcher runs")
+for name in ('extension/dist/tone.js', 'extension/dist/tone.js.LICENSE'):
+    if name not in names:
+        sys.exit(f"package-vsix: {path} does not hold {name}: Tone.js synths could not be played")
 for name in ('extension/dist/zzfxm.js', 'extension/dist/zzfxm.js.LICENSE'):
     if name not in names:
         sys.exit(f"package-vsix: {path} does not hold {name}: songs could not be played")

@@ -48,7 +48,8 @@ export function activate(context) {
   /** The file at `path` and its workspace folder, where the audio files it names are looked for. */
   const placeOf = (path) => ({ path, workspace: vscode.workspace.getWorkspaceFolder(vscode.Uri.file(path))?.uri.fsPath });
   const panel = new PlayPanel(vscode);
-  context.subscriptions.push(vscode.window.registerWebviewViewProvider(PLAYER_VIEW, panel.provider(),
+  context.subscriptions.push(vscode.window.registerWebviewViewProvider(PLAYER_VIEW,
+    panel.provider(vscode.Uri.joinPath(context.extensionUri, 'dist', 'tone.js')),
     { webviewOptions: { retainContextWhenHidden: true } }));
   const reports = new ReportPanels(vscode);
   let kindFilter; // Set of kinds shown, or undefined for all
@@ -234,6 +235,7 @@ export function activate(context) {
     }
     const view = playerView(finding, text, sound, `${relativeLabel(path)}:${finding.range.start.line + 1}`);
     if (sound.wad) panel.playWad(sound.wad, view);
+    else if (sound.tone) panel.playTone(sound.tone, view);
     else panel.play(sound.bytes ?? sound.wav, view);
   };
   /** What the player shows of a sound: its name and kind, where it is, its waveform and settings. */
@@ -250,6 +252,15 @@ export function activate(context) {
         ...(wad.vibrato ? [['vibrato', `${wad.vibrato.shape} ${wad.vibrato.speed} Hz, ${wad.vibrato.magnitude}`]] : []),
         ...(wad.tremolo ? [['tremolo', `${wad.tremolo.shape} ${wad.tremolo.speed} Hz, ${wad.tremolo.magnitude}`]] : []),
         ['length', `${wad.seconds.toFixed(2)} s`]] };
+    }
+    if (sound.tone) {
+      const { tone } = sound;
+      const show = (value) => JSON.stringify(value) ?? 'undefined';
+      const names = tone.synth === 'NoiseSynth' ? ['duration', 'time', 'velocity'] : ['note', 'duration', 'time', 'velocity'];
+      return { name, label: where, settings: [
+        ['synth', tone.voice ? `${tone.synth} of ${tone.voice}` : tone.synth],
+        ...Object.entries(tone.options).map(([key, value]) => [key, show(value)]),
+        ...tone.args.map((value, i) => [names[i] ?? `argument ${i + 1}`, show(value)])] };
     }
     if (sound.bytes) {
       return { name, label: `${where}: ${relativeLabel(sound.file)}`, mime: sound.mime,

@@ -10,26 +10,35 @@
 
 import { randomBytes } from 'node:crypto';
 
-import { renderWadGraph } from 'tessaly-service/render';
+import { renderToneOffline, renderWadGraph } from 'tessaly-service/render';
 
-/** The Wad renderer, as the page's own script holds it. */
+/** The renderers of Wad and Tone.js synths, as the page's own script holds them. */
 const WAD_RENDERER = renderWadGraph.toString();
+const TONE_RENDERER = renderToneOffline.toString();
 
 /** The view and the panel container that hold the player (package.json contributes both). */
 export const PLAYER_VIEW = 'tessaly.player';
 export const PLAYER_CONTAINER = 'tessaly-player';
 
-/** The page of the player; `nonce` is fresh for each page. */
-export function playPage(nonce, cspSource) {
+/**
+ * The page of the player; `nonce` is fresh for each page. `toneScript`, the webview
+ * URI of the extension's Tone.js, is loaded by its nonce; Tone runs its clock in a
+ * worker made from a blob: URL, which is all `worker-src` allows.
+ */
+export function playPage(nonce, cspSource, toneScript) {
   const csp = [
     "default-src 'none'",
     `style-src 'nonce-${nonce}'`,
     `script-src 'nonce-${nonce}'`,
+    'worker-src blob:',
     'media-src blob:',
     'img-src data:',
   ].join('; ');
-  // cspSource is not needed: the page loads no resource of the extension.
+  // cspSource is not needed: the scripts the page loads carry its nonce.
   void cspSource;
+  const tone = toneScript
+    ? `<script nonce="${nonce}">window.TONE_SILENCE_LOGGING = true;</script>\n<script nonce="${nonce}" src="${String(toneScript).replace(/[&"<>]/g, (c) => `&#${c.charCodeAt(0)};`)}"></script>\n`
+    : '';
   return `<!DOCTYPE html>
 <html lang="en">
 <head>
@@ -66,7 +75,7 @@ export function playPage(nonce, cspSource) {
   <output id="play-state"></output>
 </div>
 <table id="settings"></table>
-<script nonce="${nonce}">
+${tone}<script nonce="${nonce}">
 (() => {
   const vscode = acquireVsCodeApi();
   const player = document.getElementById('player');
@@ -98,8 +107,9 @@ export function playPage(nonce, cspSource) {
     showTime(0);
     show('stopped');
   });
-  // Wad synths are rendered here, where there is Web Audio (renderWadGraph of the render package).
+  // Wad and Tone.js synths are rendered here, where there is Web Audio (the render package's renderers).
   const renderWad = (${WAD_RENDERER});
+  const renderTone = (${TONE_RENDERER});
   const wavOf = (channels, rate) => {
     const frames = channels[0].length;
     const bytes = new Uint8Array(44 + frames * 4);
@@ -138,10 +148,11 @@ export function playPage(nonce, cspSource) {
   };
   window.addEventListener('message', async (event) => {
     let message = event.data;
-    if (message && message.type === 'render-wad' && message.wad) {
+    if (message && ((message.type === 'render-wad' && message.wad) || (message.type === 'render-tone' && message.tone))) {
       show('rendering');
       try {
-        const channels = await renderWad(message.wad, OfflineAudioContext);
+        if (message.tone && !window.Tone) throw new Error('Tone.js is not loaded');
+        const channels = message.wad ? await renderWad(message.wad, OfflineAudioContext) : await renderTone(message.tone, window.Tone);
         const bytes = wavOf(channels, 44100);
         let binary = '';
         for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
@@ -209,13 +220,14 @@ export class PlayPanel {
     this.pending = undefined;
   }
 
-  /** The provider to register for PLAYER_VIEW. */
-  provider() {
+  /** The provider to register for PLAYER_VIEW; `toneScript` is the Uri of the extension's Tone.js. */
+  provider(toneScript) {
     return {
       resolveWebviewView: (view) => {
         this.view = view;
         this.ready = false;
-        view.webview.options = { enableScripts: true, localResourceRoots: [] };
+        const folder = toneScript && this.vscode.Uri.joinPath(toneScript, '..');
+        view.webview.options = { enableScripts: true, localResourceRoots: folder ? [folder] : [] };
         view.webview.onDidReceiveMessage((message) => {
           if (message?.type !== 'ready' || this.view !== view) return;
           this.ready = true;
@@ -228,7 +240,8 @@ export class PlayPanel {
             this.ready = false;
           }
         });
-        view.webview.html = playPage(randomBytes(16).toString('base64'), view.webview.cspSource);
+        view.webview.html = playPage(randomBytes(16).toString('base64'), view.webview.cspSource,
+          toneScript && view.webview.asWebviewUri(toneScript).toString());
       },
     };
   }
@@ -245,6 +258,11 @@ export class PlayPanel {
   /** Renders a Wad `description` (readWadSettings) in the page and plays it, showing what `play` shows. */
   playWad(description, { name, label, settings = [] }) {
     this.post({ type: 'render-wad', wad: description, name, label, settings });
+  }
+
+  /** Renders Tone.js `toneSettings` (readToneSettings) in the page and plays them, showing what `play` shows. */
+  playTone(toneSettings, { name, label, settings = [] }) {
+    this.post({ type: 'render-tone', tone: toneSettings, name, label, settings });
   }
 
   post(message) {

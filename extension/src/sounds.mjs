@@ -1,6 +1,6 @@
 // Sounds made ready to play in the extension host: ZzFX calls and ZzFXM songs
-// rendered, audio files found in the workspace and read, Wad synths read into
-// what the player renders. Lenses ask about the
+// rendered, audio files found in the workspace and read, Wad and Tone.js synths
+// read into what the player renders. Lenses ask about the
 // findings on screen after every analysis. A render's answer depends only on the
 // source text the renderer reads, so that text is the key of a small memory: a
 // call's argument list and its variable's initializer; for a song, which may name
@@ -11,14 +11,15 @@ import { createHash } from 'node:crypto';
 
 import { readAudioFile, resolveAudioFile } from 'tessaly-report/audio-files';
 import {
-  WadRenderError, ZzfxRenderError, lineStarts, readWadSettings, renderZzfx, renderZzfxm, textOfRange,
+  ToneRenderError, WadRenderError, ZzfxRenderError, lineStarts, readToneSettings, readWadSettings, renderZzfx, renderZzfxm,
+  textOfRange,
 } from 'tessaly-service/render';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;
 
 /** The kinds of finding that can be played, and so get a lens. */
-export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth']);
+export const PLAYABLE_KINDS = new Set(['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth', 'tone.synth']);
 
 /** The digest of the last text asked for: the songs of one text share it, so a text is hashed once, not once a song. */
 const lastDigest = { text: undefined, digest: '' };
@@ -34,7 +35,7 @@ function textDigest(text) {
 /** The source text that decides how `finding` renders. */
 export function renderKey(finding, text, starts) {
   if (finding.kind === 'audio.file') return `file\u0000${finding.payload?.path ?? ''}`;
-  if (finding.kind === 'zzfxm.song' || finding.kind === 'wad.synth') {
+  if (finding.kind === 'zzfxm.song' || finding.kind === 'wad.synth' || finding.kind === 'tone.synth') {
     // Both may read names declared anywhere in the file.
     const p = finding.payload ?? {};
     const at = `${p.argRange?.start.line}:${p.argRange?.start.character}:${p.varRef?.name ?? ''}`;
@@ -65,6 +66,7 @@ export class SoundChecker {
   async reason(finding, text, place) {
     if (finding.kind === 'audio.file') return audioFileProblem(finding, place);
     if (finding.kind === 'wad.synth') return wadProblem(finding, text, place);
+    if (finding.kind === 'tone.synth') return toneOf(finding, text).reason;
     if (text !== this.lastText) {
       this.lastText = text;
       this.lastStarts = lineStarts(text);
@@ -136,6 +138,16 @@ function wadProblem(finding, text, place) {
   return description.file === undefined ? undefined : fileProblem(findFile(description.file, place));
 }
 
+/** A Tone.js synth's settings (readToneSettings), or `{ reason }`. */
+function toneOf(finding, text) {
+  try {
+    return { settings: readToneSettings(finding, text) };
+  } catch (error) {
+    if (!(error instanceof ToneRenderError)) throw error;
+    return { reason: error.message };
+  }
+}
+
 /** The bytes of a file found so, ready to play, or `{ reason }`. */
 async function fileSound(found, place) {
   if (!found.file) return { reason: fileProblem(found), tried: found.tried };
@@ -148,7 +160,8 @@ async function fileSound(found, place) {
  * Makes `finding` of `text` ready to play: the sound, or the reason it cannot be
  * played. A ZzFX call or song is rendered (`{ wav, samples or channels, ... }`); an
  * audio file, or the file a Wad plays, is found and read (`{ bytes, mime, file,
- * matches }`); a Wad synth is read into the description the player renders (`{ wad }`). `place` is
+ * matches }`); a Wad synth is read into the description the player renders (`{ wad }`),
+ * a Tone.js synth into the settings it renders with Tone.js (`{ tone }`). `place` is
  * `{ path, workspace }`, as for SoundChecker.reason.
  */
 export async function render(finding, text, place) {
@@ -159,6 +172,11 @@ export async function render(finding, text, place) {
     if (reason) return { reason };
     if (description.file !== undefined) return fileSound(findFile(description.file, place), place);
     return { sound: { wad: description } };
+  }
+  if (finding.kind === 'tone.synth') {
+    // Rendered with Tone.js in the player's page too.
+    const { settings, reason } = toneOf(finding, text);
+    return reason ? { reason } : { sound: { tone: settings } };
   }
   try {
     return { sound: await renderFinding(finding, text) };

@@ -12,12 +12,12 @@ import { REPO } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require('tessaly-service');
-const { readWadSettings, renderZzfx, renderZzfxm } = require('tessaly-service/render');
+const { readToneSettings, readWadSettings, renderZzfx, renderZzfxm } = require('tessaly-service/render');
 const { resolveAudioFile } = await import('tessaly-report/audio-files');
 const { soundNames } = await import('../../extension/src/texts.mjs');
 
 /** The kinds with a lens. */
-export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth'];
+export const PLAYED_KINDS = ['zzfx.call', 'zzfxm.song', 'audio.file', 'wad.synth', 'tone.synth'];
 
 export const SERVICE_BIN = resolve(process.env.TESSALY_SERVICE_BIN ?? join(REPO, 'build/tessaly-service'));
 
@@ -29,6 +29,14 @@ export async function lensTitle(finding, text, place) {
     return found.reason === 'not found' ? '♪ not found' : `♪ not playable: ${found.reason}`;
   };
   if (finding.kind === 'audio.file') return fileTitle(finding.payload.path);
+  if (finding.kind === 'tone.synth') {
+    try {
+      readToneSettings(finding, text);
+      return '▶ Play';
+    } catch (error) {
+      return `♪ not playable: ${error.message}`;
+    }
+  }
   if (finding.kind === 'wad.synth') {
     try {
       const wad = readWadSettings(finding, text);

@@ -503,35 +503,51 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
-  test('12: a Wad synth renders in the player, under its CSP, and plays to its end; one whose settings are a call says so', async () => {
-    await scene('12-wad', async () => {
+  test('12: Wad and Tone.js synths render in the player, under its CSP, and play to their end; a Wad whose settings are a call says so', async () => {
+    await scene('12-synths', async () => {
       await wb.command('View: Close All Editor Groups');
       await wb.openFile('src/synths.ts');
-      await wb.waitForLenses((titles) => titles.filter((t) => t === PLAY).length === 2
+      // Four Tone.js synths (lines 14 to 26), then the laser and the blip.
+      await wb.waitForLenses((titles) => titles.filter((t) => t === PLAY).length === 6
         && titles.includes('♪ not playable: its settings are not data: `makeWobble(…)` is a call, not data'), LENS_TIMEOUT,
-        'Play over the laser and the blip, and the wobble\'s reason');
+        'Play over the four Tone.js synths, the laser and the blip, and the wobble\'s reason');
       const errorsBefore = browser.consoleErrors.length;
       const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
-      const before = await plays();
-      await browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first().click();
-      const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, 'the player to take the Wad');
-      const ended = await waitUntil(async () => {
-        const now = await frame.evaluate(() => ({
-          state: document.getElementById('play-state').textContent,
-          name: document.getElementById('name').textContent,
-          duration: document.getElementById('player').duration,
-          wave: !document.getElementById('wave').hidden,
-          settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
-        }));
-        assert.ok(!now.state.startsWith('error'), `the panel says ${now.state}`);
-        return now.state === 'ended' ? now : null;
-      }, 30000, 'the Wad to end');
-      assert.equal(ended.name, 'laser (Wad synth)');
-      assert.ok(Math.abs(ended.duration - 0.26) < 0.01, `it lasts ${ended.duration} s`);
-      assert.ok(ended.wave && ended.settings.includes('sourcesawtooth') && ended.settings.includes('frequency880 Hz'), JSON.stringify(ended));
-      // The samples it rendered are not silent: the player shows their peak.
-      const peak = Number(/^peak(.*)$/.exec(ended.settings.find((row) => row.startsWith('peak')) ?? '')?.[1]);
-      assert.ok(peak > 0.1, `peak ${peak}`);
+      const playLens = async (index, what) => {
+        const before = await plays();
+        await browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).nth(index).click();
+        const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, `the player to take ${what}`);
+        return waitUntil(async () => {
+          const now = await frame.evaluate(() => ({
+            state: document.getElementById('play-state').textContent,
+            name: document.getElementById('name').textContent,
+            duration: document.getElementById('player').duration,
+            wave: !document.getElementById('wave').hidden,
+            settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
+          }));
+          assert.ok(!now.state.startsWith('error'), `${what}: the panel says ${now.state}`);
+          return now.state === 'ended' ? now : null;
+        }, 30000, `${what} to end`);
+      };
+      // The rendered samples are not silent: the player shows their peak.
+      const peakOf = (shown) => Number(/^peak(.*)$/.exec(shown.settings.find((row) => row.startsWith('peak')) ?? '')?.[1]);
+
+      const laser = await playLens(4, 'the laser');
+      assert.equal(laser.name, 'laser (Wad synth)');
+      assert.ok(Math.abs(laser.duration - 0.26) < 0.01, `the laser lasts ${laser.duration} s`);
+      assert.ok(laser.wave && laser.settings.includes('sourcesawtooth') && laser.settings.includes('frequency880 Hz'), JSON.stringify(laser));
+      assert.ok(peakOf(laser) > 0.1, `peak ${peakOf(laser)}`);
+
+      const levelUp = await playLens(1, 'levelUp\'s synth');
+      assert.match(levelUp.name, /\(Tone\.js synth\)$/);
+      assert.ok(levelUp.settings.includes('synthSynth') && levelUp.settings.includes('note"E5"'), JSON.stringify(levelUp));
+      // A quarter note at 120 BPM and the synth's release.
+      assert.ok(levelUp.duration > 0.5 && levelUp.duration < 2.5, `it lasts ${levelUp.duration} s`);
+      assert.ok(peakOf(levelUp) > 0.1, `peak ${peakOf(levelUp)}`);
+
+      const chord = await playLens(0, 'the FM chord');
+      assert.ok(chord.settings.includes('synthPolySynth of FMSynth') && peakOf(chord) > 0.1 && peakOf(chord) <= 1, JSON.stringify(chord));
+
       const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
       assert.deepEqual(webviewErrors, [], 'no console error in the webview');
     });

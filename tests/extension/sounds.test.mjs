@@ -51,7 +51,7 @@ test('the lens signature follows the calls and the source they render from, noth
   assert.notEqual(lensSignature(files(text.replace('zzfx(x', 'zzfx(y'))), signature, 'a changed argument changes its reason');
   assert.notEqual(lensSignature(files(text, [call(0)])), signature, 'a call gone');
   const tone = { ...call(2), kind: 'tone.synth' };
-  assert.equal(lensSignature(files(text, [call(0), call(1), tone])), signature, 'a kind that does not play has no lens');
+  assert.notEqual(lensSignature(files(text, [call(0), call(1), tone])), signature, 'a synth has a lens');
   const audio = { ...call(2), kind: 'audio.file', payload: { path: 'a.wav' } };
   assert.notEqual(lensSignature(files(text, [call(0), call(1), audio])), signature, 'an audio file has one');
   const opened = (version) => new Map([['/w/a.js', { text, version, findings: [call(0), call(1)] }]]);
@@ -195,7 +195,7 @@ test('the sound count holds the playable sounds only, and counts a file again on
   const tone = { ...call(2), id: 'tone', kind: 'tone.synth' };
   const store = new FindingsStore(() => {});
   // Open: its text is the store's; on disk: read from there. Calls on lines 0 and 2 play, line 1 does not;
-  // hit.wav is in the workspace, gone.wav is not, and a Tone.js synth is not a sound that plays.
+  // hit.wav is in the workspace, gone.wav is not, and the Tone.js synth names no synth type.
   store.set(join(workspace, 'open.js'), { findings: [call(0), call(1), audio('hit.wav', 3), audio('gone.wav', 4), tone], text });
   store.set(onDisk, { findings: [call(0), call(1), call(2)] });
   const checker = new SoundChecker();
@@ -207,9 +207,9 @@ test('the sound count holds the playable sounds only, and counts a file again on
   const settled = () => new Promise((resolve) => { const poll = () => (counter.complete ? resolve() : setImmediate(poll)); poll(); });
   counter.refresh();
   await settled();
-  assert.deepEqual([counter.total, changes, asked], [2 + 2, 1, 4 + 3]);
+  assert.deepEqual([counter.total, changes, asked], [2 + 2, 1, 5 + 3]);
   store.set(onDisk, { findings: [call(0)] });
   counter.refresh();
   await settled();
-  assert.deepEqual([counter.total, changes, asked], [2 + 1, 2, 4 + 3 + 1], 'only the changed file is asked again');
+  assert.deepEqual([counter.total, changes, asked], [2 + 1, 2, 5 + 3 + 1], 'only the changed file is asked again');
 });

@@ -1,0 +1,104 @@
+'use strict';
+// A "tone.synth" finding read as what the player renders with Tone.js: the
+// synth's type and voice from the payload, its constructor's options and the
+// trigger call's arguments (note or chord, duration, time, velocity) from the
+// source as data. A chain that routes through anything but the output
+// (`.connect(reverb)`) is refused rather than played without its effects, and so
+// is a PluckSynth, whose AudioWorklet the player's page does not load.
+
+const { SourceDataError, readSourceData, readSourceList } = require('./source-data.js');
+const { lineStarts } = require('./source-text.js');
+const { tokenAt } = require('./source-tokens.js');
+
+class ToneRenderError extends Error {
+  constructor(message) {
+    super(message);
+    this.name = 'ToneRenderError';
+  }
+}
+
+const SYNTHS = new Set(['Synth', 'AMSynth', 'FMSynth', 'DuoSynth', 'MonoSynth', 'MembraneSynth', 'MetalSynth', 'NoiseSynth', 'PluckSynth', 'PolySynth']);
+const OUTPUTS = new Set(['toDestination', 'toMaster']);
+/** The longest sound rendered, in seconds. */
+const MAX_TONE_SECONDS = 30;
+
+/** The token after `at`, which must be `text`. */
+function expect(source, at, text, why) {
+  const token = tokenAt(source, at);
+  if (!token || token.text !== text) throw new ToneRenderError(why);
+  return token;
+}
+
+/** The offset of the `)` that closes the `(` at `open`, counting brackets. */
+function closing(source, open, end) {
+  let depth = 0;
+  for (let token = tokenAt(source, open); token && token.start < end; token = tokenAt(source, token.end)) {
+    if (token.type === 'punct' && '([{'.includes(token.text)) depth++;
+    if (token.type === 'punct' && ')]}'.includes(token.text) && --depth === 0) return token;
+  }
+  throw new ToneRenderError('its call is not closed');
+}
+
+function data(read) {
+  try {
+    return read();
+  } catch (error) {
+    if (error instanceof SourceDataError) throw new ToneRenderError(`${error.message}`);
+    throw error;
+  }
+}
+
+/**
+ * What the player renders for a "tone.synth" finding of `text`: `{ synth, voice,
+ * options, args }` where `args` are the trigger call's arguments as data. Throws
+ * ToneRenderError with the reason it cannot be played.
+ */
+function readToneSettings(finding, text) {
+  const p = finding.payload ?? {};
+  const synth = p.synthType;
+  if (!SYNTHS.has(synth)) throw new ToneRenderError(`${synth} is not a synth Tone.js plays here`);
+  const voice = p.voiceType;
+  if (synth === 'PluckSynth' || voice === 'PluckSynth') {
+    throw new ToneRenderError('a PluckSynth needs an AudioWorklet, which the player does not load');
+  }
+  if (synth === 'PolySynth' && voice !== undefined && !SYNTHS.has(voice)) throw new ToneRenderError(`its voice ${voice} is not a synth`);
+  const starts = lineStarts(text);
+  const offset = (pos) => starts[pos.line] + pos.character;
+  const end = offset(finding.range.end);
+  // new [Tone.]Name( [voice,] [options] )
+  let at = expect(text, offset(finding.range.start), 'new', 'it does not start with new').end;
+  let name = tokenAt(text, at);
+  if (name?.text === 'Tone') name = tokenAt(text, expect(text, name.end, '.', 'it is not a Tone.js synth').end);
+  if (name?.text !== synth) throw new ToneRenderError(`its constructor is not ${synth}`);
+  const open = expect(text, name.end, '(', 'its constructor has no arguments');
+  const close = closing(text, open.start, end);
+  let inner = tokenAt(text, open.end);
+  if (synth === 'PolySynth' && inner && inner.start < close.start && inner.type === 'name' && inner.text !== '{') {
+    // The voice, `Tone.FMSynth` or `FMSynth`: the payload names it.
+    let after = tokenAt(text, inner.end);
+    if (after?.text === '.') after = tokenAt(text, tokenAt(text, after.end).end);
+    inner = after?.text === ',' ? tokenAt(text, after.end) : after;
+  }
+  const options = inner && inner.start < close.start ? data(() => readSourceData(text, inner.start, close.start)) : {};
+  if (options === null || typeof options !== 'object' || Array.isArray(options)) throw new ToneRenderError('its options are not an object');
+  // .toDestination() and the like, then .triggerAttackRelease(...)
+  at = close.end;
+  for (;;) {
+    const dot = tokenAt(text, at);
+    if (!dot || dot.start >= end || dot.text !== '.') throw new ToneRenderError('it is never played by triggerAttackRelease');
+    const method = tokenAt(text, dot.end);
+    const call = expect(text, method.end, '(', `its .${method.text} is not a call`);
+    const done = closing(text, call.start, end);
+    if (method.text === 'triggerAttackRelease') {
+      const args = data(() => readSourceList(text, call.end, done.start));
+      return { synth, voice, options, args };
+    }
+    if (method.text === 'connect' || method.text === 'chain' || method.text === 'fan') {
+      throw new ToneRenderError(`it routes through .${method.text}(…), whose effects are not played here`);
+    }
+    if (!OUTPUTS.has(method.text)) throw new ToneRenderError(`it calls .${method.text}(…) before it plays`);
+    at = done.end;
+  }
+}
+
+module.exports = { MAX_TONE_SECONDS, ToneRenderError, readToneSettings };
