@@ -121,15 +121,18 @@ function audioFileProblem(finding, place) {
   return fileProblem(findAudioFile(finding, place));
 }
 
-/** A Wad's description (readWadSettings), or `{ reason }`. */
-function wadOf(finding, text) {
+/** `{ [key]: read() }`, or `{ reason }` when `read` refuses with its reader's own error, a `Refusal`. */
+function readOrReason(key, read, Refusal) {
   try {
-    return { description: readWadSettings(finding, text) };
+    return { [key]: read() };
   } catch (error) {
-    if (!(error instanceof WadRenderError)) throw error;
+    if (!(error instanceof Refusal)) throw error;
     return { reason: error.message };
   }
 }
+
+/** A Wad's description (readWadSettings), or `{ reason }`. */
+const wadOf = (finding, text) => readOrReason('description', () => readWadSettings(finding, text), WadRenderError);
 
 /** Why a Wad cannot be played, or undefined; a Wad of a file, why that file cannot. */
 function wadProblem(finding, text, place) {
@@ -139,14 +142,7 @@ function wadProblem(finding, text, place) {
 }
 
 /** A Tone.js synth's settings (readToneSettings), or `{ reason }`. */
-function toneOf(finding, text) {
-  try {
-    return { settings: readToneSettings(finding, text) };
-  } catch (error) {
-    if (!(error instanceof ToneRenderError)) throw error;
-    return { reason: error.message };
-  }
-}
+const toneOf = (finding, text) => readOrReason('settings', () => readToneSettings(finding, text), ToneRenderError);
 
 /** The bytes of a file found so, ready to play, or `{ reason }`. */
 async function fileSound(found, place) {
