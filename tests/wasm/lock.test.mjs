@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { pathToUri, startService } from 'tessaly-service';
+import { pathToUri, startService, uriToPath } from 'tessaly-service';
 
 const SERVICE = process.env.TESSALY_SERVICE_BIN;
 assert.ok(SERVICE, 'TESSALY_SERVICE_BIN must name the WebAssembly launcher (ctest sets it)');
@@ -61,6 +61,43 @@ for (const [what, owner] of [['a lock whose owner has ended', endedProcess()], [
     assert.deepEqual(readdirSync(cache.cache).filter((name) => name.startsWith(LOCK)), []);
   });
 }
+
+test('a service killed while it writes leaves its lock, and the next one starts healthy', async (t) => {
+  const { root, cache } = lockedCache(t, undefined);
+  // Enough files that the scan's writes take a while.
+  const files = [];
+  for (let i = 0; i < 400; i++) {
+    const file = join(root, 'ws', `f${i}.js`);
+    writeFileSync(file, `zzfx(${i}, 0, 440);\n`.repeat(20));
+    files.push(pathToUri(file));
+  }
+  const first = startService({ binary: SERVICE });
+  await first.initialize({ workspaceRoot: pathToUri(join(root, 'ws')), storageUri: cache });
+  // The kill comes once the lock is taken, its folder naming its owner; a scan that
+  // ends before it is seen is followed by another of changed files, which writes again.
+  for (let round = 0; ; round++) {
+    let settled = false;
+    const scan = first.scan({ candidates: files }).catch(() => {}).finally(() => { settled = true; });
+    const seen = await new Promise((resolve) => {
+      const poll = () => {
+        if (existsSync(join(cache, LOCK, 'owner'))) resolve(true);
+        else if (settled) resolve(false);
+        else setImmediate(poll);
+      };
+      poll();
+    });
+    if (seen) {
+      await first.kill('SIGKILL');
+      await scan;
+      break;
+    }
+    files.forEach((uri, i) => writeFileSync(uriToPath(uri), `zzfx(${i}, ${round}, 440);\n`.repeat(20)));
+  }
+  assert.equal(existsSync(join(cache, LOCK)), true, 'the killed service left its lock');
+  const { init, scan: again, stderr } = await startOn({ root, cache });
+  assert.equal(init.degraded, undefined, stderr.join('\n'));
+  assert.ok(again.matches.length > 0);
+});
 
 test('a lock held by a live process is kept: the service waits for it, then keeps its cache in memory', async (t) => {
   const cache = lockedCache(t, process.pid);
