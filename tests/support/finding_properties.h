@@ -104,8 +104,11 @@ inline std::vector<double> literal_numbers(std::string_view text) {
         while (digit(end)) ++end;
       }
     }
+    // A BigInt's `n` ends its literal, and digits right after it begin the next
+    // one (`1n220` is `1n` and `220`), as the grammar's lexer reads them.
+    const bool big_int = end < text.size() && text[end] == 'n';
     out.push_back(std::strtod(std::string(text.substr(i, end - i)).c_str(), nullptr));
-    i = end;
+    i = big_int ? end + 1 : end;
   }
   return out;
 }

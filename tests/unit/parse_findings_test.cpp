@@ -104,6 +104,8 @@ TEST(ParseFindings, ZzfxCalls) {
       {"spread array with holes", "zzfx(...[, , 220, .5])",
        {"zzfx.call range=0:0-0:22 bytes=0-22 params=[220,0.5] args=0:5-0:21"}},
       {"strings left out", "zzfx(1, 'a', 3)", {"zzfx.call range=0:0-0:15 bytes=0-15 params=[1,3] args=0:5-0:14"}},
+      // The grammar's lexer ends the BigInt at its n and begins a number at the digits after it.
+      {"a BigInt run into digits", "zzfx(...[1n220])", {"zzfx.call range=0:0-0:16 bytes=0-16 params=[220] args=0:5-0:15"}},
       {"no arguments", "zzfx()", {"zzfx.call range=0:0-0:6 bytes=0-6 params=[] args=0:5-0:5"}},
       {"one variable", "zzfx(sound)", {"zzfx.call range=0:0-0:11 bytes=0-11 params=[] args=0:5-0:10 var=sound"}},
       {"spread variable", "zzfx(...sound)",
