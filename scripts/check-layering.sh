@@ -78,10 +78,10 @@ done
 # each other only by package name, as a user's code would, so each one uses
 # only what another one exports: no relative import leaves its own folder.
 for package in client report extension; do
-  while IFS=: read -r file line spec; do
-    target=$(realpath -m --relative-to=. "$(dirname "$file")/${spec//\'/}")
+  while IFS=: read -r file line imported; do
+    target=$(realpath -m --relative-to=. "$(dirname "$file")/${imported//\'/}")
     [[ $target == "$package"/* ]] && continue
-    echo "layering: $file:$line imports $spec, outside $package/: import the package by its name"
+    echo "layering: $file:$line imports $imported, outside $package/: import the package by its name"
     failures=$((failures + 1))
   done < <(grep -rnoE --include='*.js' --include='*.mjs' --exclude-dir=node_modules --exclude-dir=dist \
     "(from |require\(|import\()'(\.\./)+[^']*'" "$package" | sed -E "s/:(from |require\(|import\()/:/" || true)

@@ -1,11 +1,17 @@
-// Which ZzFX calls the lenses call playable: the renderer's own answer,
-// remembered by the source text it reads.
+// Which sounds the lenses call playable (the renderer's own answer, remembered by
+// the source text it reads; audio files looked for each time) and how many the status bar counts.
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
+import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { syncBuiltinESMExports } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
-import { SoundChecker, renderKey } from '../../extension/src/sounds.mjs';
+import { SoundCounter } from '../../extension/src/sound-count.mjs';
+import { SoundChecker, render, renderKey } from '../../extension/src/sounds.mjs';
+import { FindingsStore } from '../../extension/src/store.mjs';
+import { lensCommand } from '../../extension/src/texts.mjs';
 
 const text = 'zzfx(1, 0, 440);\nzzfx(x, 0, 440);\nzzfx(1, 0, 440);\n';
 const call = (line) => ({
@@ -88,7 +94,6 @@ test('the lens signature hashes each text once, however many songs it holds', as
 // else its reason; the hover tells the song's kind and length.
 describe('songs', async () => {
   const { PLAY_TITLE, hoverMarkdown, lensCommand } = await import('../../extension/src/texts.mjs');
-  const { render } = await import('../../extension/src/sounds.mjs');
   const songAt = (text, line = 0) => {
     const lines = text.split('\n');
     const from = lines[line].indexOf('zzfxM(') + 'zzfxM('.length;
@@ -142,11 +147,6 @@ describe('songs', async () => {
 // Audio files: the lens says Play when the string names a file of the workspace,
 // else "♪ not found" with the places tried; a file added later is found at once.
 test('an audio file plays from the workspace, is not found elsewhere, and is looked for again each time', async (t) => {
-  const { mkdtempSync, mkdirSync, rmSync, symlinkSync, writeFileSync } = await import('node:fs');
-  const { tmpdir } = await import('node:os');
-  const { join } = await import('node:path');
-  const { render } = await import('../../extension/src/sounds.mjs');
-  const { lensCommand } = await import('../../extension/src/texts.mjs');
   const dir = mkdtempSync(join(tmpdir(), 'tessaly-audio-lens-'));
   t.after(() => rmSync(dir, { recursive: true, force: true }));
   const workspace = join(dir, 'ws');
@@ -181,11 +181,6 @@ test('an audio file plays from the workspace, is not found elsewhere, and is loo
 // The status bar's count: the sounds that play, not the findings; a file is
 // counted again only when its findings changed.
 test('the sound count holds the playable sounds only, and counts a file again only when it changed', async (t) => {
-  const { mkdtempSync, rmSync, writeFileSync } = await import('node:fs');
-  const { tmpdir } = await import('node:os');
-  const { join } = await import('node:path');
-  const { FindingsStore } = await import('../../extension/src/store.mjs');
-  const { SoundCounter } = await import('../../extension/src/sound-count.mjs');
   const workspace = mkdtempSync(join(tmpdir(), 'tessaly-count-'));
   t.after(() => rmSync(workspace, { recursive: true, force: true }));
   writeFileSync(join(workspace, 'hit.wav'), 'RIFF');
