@@ -63,7 +63,7 @@ Finding make_finding(int file, int k) {
                                                            range(0, 13, 2000)}};
       break;
     default:
-      f.payload = ToneSynthPayload{"PolySynth", std::string("FMSynth"), range(line, 40, 52), std::nullopt};
+      f.payload = ToneSynthPayload{"PolySynth", std::string("FMSynth"), range(line, 40, 52), std::nullopt, {}};
   }
   return f;
 }

@@ -25,6 +25,7 @@ levels=(
   scan
   db
   parse
+  modules
   handlers
   rpc
   loop

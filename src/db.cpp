@@ -33,7 +33,6 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
 constexpr int kBusyTimeoutMs = 5000;
-constexpr char kDbFileName[] = "tessaly-cache.sqlite";
 constexpr std::string_view kNulInPath = "path contains a NUL byte";
 
 /// A prepared statement, or the message of the failure that left none.
@@ -181,21 +180,23 @@ Opened open_connection(const std::string& name) {
   return {std::move(connection), {}};
 }
 
-std::string database_path(const std::string& dir) {
-  if (dir.empty()) return kDbFileName;
-  return dir.back() == '/' ? dir + kDbFileName : dir + "/" + kDbFileName;
+std::string database_path(const std::string& dir, std::string_view file_name) {
+  if (dir.empty()) return std::string(file_name);
+  std::string path = dir;
+  if (dir.back() != '/') path += '/';
+  return path.append(file_name);
 }
 
 constexpr std::string_view kOpenFailed = "could not open on-disk cache";
 constexpr std::string_view kSchemaFailed = "on-disk cache unusable (schema init failed), falling back to in-memory";
 
 /// The on-disk connection with its schema in place, or nothing after one diagnostic line.
-SqliteConnection open_on_disk(const std::string& dir) {
+SqliteConnection open_on_disk(const std::string& dir, std::string_view file_name) {
   if (std::optional<FileSystemError> error = create_directories(dir)) {
     report(kOpenFailed, error->message);
     return nullptr;
   }
-  const std::string path = database_path(dir);
+  const std::string path = database_path(dir, file_name);
   Opened opened = open_connection(path);
   if (!opened.connection) {
     report(kOpenFailed, opened.error);
@@ -668,9 +669,9 @@ Db::Db(Db&&) noexcept = default;
 Db& Db::operator=(Db&&) noexcept = default;
 Db::~Db() = default;
 
-Db Db::open(const std::optional<std::string>& storage_dir) {
+Db Db::open(const std::optional<std::string>& storage_dir, std::string_view file_name) {
   if (storage_dir) {
-    if (SqliteConnection connection = open_on_disk(*storage_dir)) return Db(std::move(connection), false);
+    if (SqliteConnection connection = open_on_disk(*storage_dir, file_name)) return Db(std::move(connection), false);
   }
   Opened opened = open_connection(":memory:");
   if (!opened.connection) fatal("in-memory sqlite must open", opened.error);

@@ -18,6 +18,10 @@ struct sqlite3;
 
 namespace tessaly_service {
 
+/// The cache file of the standard rules, and the one of the extended rules beside it.
+inline constexpr std::string_view kCacheFileName = "tessaly-cache.sqlite";
+inline constexpr std::string_view kExtendedCacheFileName = "tessaly-cache-extended.sqlite";
+
 /// Owns one SQLite connection; an error on closing is ignored.
 struct CloseSqliteConnection {
   void operator()(sqlite3* connection) const;
@@ -84,9 +88,9 @@ class Db {
     Db& db_;
   };
 
-  /// Opens "tessaly-cache.sqlite" in the storage directory (created if needed), or an
-  /// in-memory database when none is given or the file is unusable.
-  static Db open(const std::optional<std::string>& storage_dir);
+  /// Opens the cache file (by default "tessaly-cache.sqlite") in the storage directory
+  /// (created if needed), or an in-memory database when none is given or the file is unusable.
+  static Db open(const std::optional<std::string>& storage_dir, std::string_view file_name = kCacheFileName);
 
   Db(Db&&) noexcept;
   Db& operator=(Db&&) noexcept;

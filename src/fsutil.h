@@ -42,10 +42,12 @@ std::optional<FileContent> read_file_with_time(const std::string& path);
 /// Modification time in whole seconds since the epoch, following symlinks; 0 when unknown or before 1970.
 std::int64_t modification_time(const std::string& path);
 
-/// Source files below root, depth first, in directory listing order, at most max_files.
+/// Source files below root, depth first, in directory listing order, at most max_files;
+/// with `with_pages`, HTML pages (.html, .htm) as well.
 /// Each directory (by device and inode, or volume and file index) is listed at most once, so the walk ends on
 /// any tree, whatever its paths resolve to.
 std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
-                                        const std::optional<std::string>& exclude, std::uint64_t max_files);
+                                        const std::optional<std::string>& exclude, std::uint64_t max_files,
+                                        bool with_pages = false);
 
 }  // namespace tessaly_service

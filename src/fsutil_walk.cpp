@@ -28,12 +28,20 @@ bool is_skipped_directory(std::string_view name) {
 }
 
 /// The extension is what follows the last dot; a name whose only dot leads it has none.
-bool has_source_extension(std::string_view name) {
+/// HTML pages, listed too when a walk takes pages: their inline scripts are sources.
+constexpr std::array<std::string_view, 2> kPageExtensions = {"html", "htm"};
+
+bool has_source_extension(std::string_view name, bool with_pages) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return false;
   const std::string_view extension = name.substr(dot + 1);
   for (std::string_view accepted : kSourceExtensions) {
     if (extension == accepted) return true;
+  }
+  if (with_pages) {
+    for (std::string_view accepted : kPageExtensions) {
+      if (extension == accepted) return true;
+    }
   }
   return false;
 }
@@ -51,7 +59,8 @@ std::string pattern_text(std::string_view relative) {
 }  // namespace
 
 std::vector<std::string> walk_workspace(const std::string& root, const std::optional<std::string>& include,
-                                        const std::optional<std::string>& exclude, std::uint64_t max_files) {
+                                        const std::optional<std::string>& exclude, std::uint64_t max_files,
+                                        bool with_pages) {
   std::vector<std::string> result;
   std::optional<GlobMatcher> include_matcher;
   std::optional<GlobMatcher> exclude_matcher;
@@ -97,13 +106,13 @@ std::vector<std::string> walk_workspace(const std::string& root, const std::opti
       if (entry->type != platform::EntryType::Regular) continue;
 
       if (!include_matcher && !exclude_matcher) {
-        if (has_source_extension(name)) result.push_back(join(directory, name));
+        if (has_source_extension(name, with_pages)) result.push_back(join(directory, name));
         continue;
       }
       std::string path = join(directory, name);
       const std::string relative = pattern_text(std::string_view(path).substr(relative_start));
       if (exclude_matcher && exclude_matcher->matches(relative)) continue;
-      const bool accepted = include_matcher ? include_matcher->matches(relative) : has_source_extension(name);
+      const bool accepted = include_matcher ? include_matcher->matches(relative) : has_source_extension(name, with_pages);
       if (accepted) result.push_back(std::move(path));
     }
   }

@@ -6,6 +6,7 @@
 
 #include "fsutil.h"
 #include "hash.h"
+#include "modules.h"
 #include "parse.h"
 #include "scan.h"
 
@@ -15,11 +16,15 @@ AppState::AppState() : db(Db::open(std::nullopt)) {}
 
 InitializeResult AppState::handle_initialize(InitializeParams params) {
   workspace_root = std::move(params.workspace_root);
-  // The new cache is open before the old one is released.
-  Db opened = Db::open(std::optional<std::string>(std::move(params.storage_uri)));
+  rules = params.rules == "extended" ? RuleSet::kExtended : RuleSet::kStandard;
+  // The new cache is open before the old one is released. Each rule set has a file
+  // of its own, so that no service is ever served the other set's findings.
+  const std::string_view file = rules == RuleSet::kExtended ? kExtendedCacheFileName : kCacheFileName;
+  Db opened = Db::open(std::optional<std::string>(std::move(params.storage_uri)), file);
   db = std::move(opened);
   InitializeResult result;
   result.degraded = db.in_memory();
+  if (params.rules) result.rules = rules == RuleSet::kExtended ? "extended" : "standard";
   return result;
 }
 
@@ -42,7 +47,8 @@ ScanResult AppState::handle_scan(ScanParams params) {
     }
   } else {
     std::string root = uri_to_path(workspace_root.value_or(std::string()));
-    for (std::string& path : walk_workspace(root, params.include, params.exclude, limit)) {
+    const bool with_pages = rules == RuleSet::kExtended;
+    for (std::string& path : walk_workspace(root, params.include, params.exclude, limit, with_pages)) {
       // A walked path need not survive the trip through its URI unchanged (invalid
       // UTF-8 is replaced), and rows are keyed by what the URI decodes to.
       std::string uri = path_to_uri(path);
@@ -62,7 +68,7 @@ ScanResult AppState::handle_scan(ScanParams params) {
     std::optional<FileContent> file = read_file_with_time(item.path);
     if (!file) continue;
     FileMeta meta;
-    meta.has_candidate = has_audio_candidate(file->bytes);
+    meta.has_candidate = has_candidate(file->bytes);
     meta.content_hash = content_hash(file->bytes);
     meta.mtime = file->modification_seconds;
     meta.size = static_cast<std::int64_t>(file->bytes.size());
@@ -72,6 +78,10 @@ ScanResult AppState::handle_scan(ScanParams params) {
     result.matches.push_back({std::move(item.uri), std::move(hash), flag});
   }
   return result;
+}
+
+bool AppState::has_candidate(std::string_view text) const {
+  return rules == RuleSet::kExtended ? has_extended_candidate(text) : has_audio_candidate(text);
 }
 
 namespace {
@@ -85,6 +95,9 @@ void name_document(std::vector<Finding>& findings, std::string_view uri) {
         [uri](auto& payload) {
           if constexpr (requires { payload.var_ref; }) {
             if (payload.var_ref && payload.var_ref->def_uri) payload.var_ref->def_uri = std::string(uri);
+          }
+          if constexpr (requires { payload.synth_ref; }) {
+            if (payload.synth_ref && payload.synth_ref->def_uri) payload.synth_ref->def_uri = std::string(uri);
           }
         },
         finding.payload);
@@ -113,23 +126,23 @@ std::optional<std::vector<Finding>> AppState::parse_and_cache(std::string_view u
     }
   }
 
-  std::optional<std::vector<Finding>> analysed;
-  if (stop != nullptr) {
-    analysed = find_audio_findings(uri, text, *stop);
-    if (!analysed) return std::nullopt;
-  } else {
-    analysed = find_audio_findings(uri, text);
-  }
+  std::optional<WorkspaceModules> modules;
+  if (rules == RuleSet::kExtended && workspace_root) modules.emplace(uri_to_path(*workspace_root));
+  std::optional<Analysed> analysed =
+      analyse_text(uri, text, AnalysisOptions{rules, modules ? &*modules : nullptr, stop});
+  if (!analysed) return std::nullopt;
   if (on_analysis) on_analysis(uri);
-  std::vector<Finding>& findings = *analysed;
-  if (!shares_cache) return analysed;
+  std::vector<Finding>& findings = analysed->findings;
+  // Findings that followed an import depend on other files too, which the cache's
+  // hash of this text does not cover: they are analysed afresh every time.
+  if (!shares_cache || analysed->read_other_modules) return std::move(findings);
   FileMeta meta;
   meta.content_hash = std::move(hash);
   meta.mtime = modification_time(path);
   meta.size = static_cast<std::int64_t>(text.size());
-  meta.has_candidate = has_audio_candidate(text);
+  meta.has_candidate = has_candidate(text);
   db.write_through(path, std::move(meta), findings);
-  return analysed;
+  return std::move(findings);
 }
 
 ParseResult AppState::handle_parse(ParseParams params) {

@@ -35,6 +35,8 @@ struct AppState {
   void handle_did_change(DidChangeParams params, AnalysisStop* stop = nullptr);
 
   std::optional<std::string> workspace_root;
+  /// The rules of every analysis, as the last "initialize" asked.
+  RuleSet rules = RuleSet::kStandard;
   Db db;
   /// Called with the document's URI once each analysis that parse_and_cache runs has
   /// ended, before its findings are stored: on each cache miss, and never for findings
@@ -44,6 +46,10 @@ struct AppState {
   ///   std::uint64_t analyses = 0;
   ///   state.on_analysis = [&](std::string_view) { ++analyses; };
   std::function<void(std::string_view uri)> on_analysis;
+
+ private:
+  /// The scan's flag for a text, by the rules in force.
+  bool has_candidate(std::string_view text) const;
 };
 
 }  // namespace tessaly_service

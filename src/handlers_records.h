@@ -14,11 +14,16 @@ namespace tessaly_service {
 struct InitializeParams {
   std::string workspace_root;
   std::string storage_uri;  // a directory path, used verbatim
+  /// "rules": "extended" asks for the extended rules; any other text keeps the
+  /// standard ones. Read by name only, never by position.
+  std::optional<std::string> rules;
 };
 
 struct InitializeResult {
   std::string version = TESSALY_VERSION;  // project(VERSION) in CMakeLists.txt
   bool degraded = false;  // written only when true
+  /// The rules in force, "standard" or "extended": answered only to a client that asked.
+  std::optional<std::string> rules;
 };
 
 struct ScanParams {

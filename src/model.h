@@ -65,6 +65,9 @@ struct ToneSynthPayload {
   std::optional<std::string> voice_type;
   Range arg_range;
   std::optional<VarRef> var_ref;
+  /// Where the synth is made, when the call plays a synth bound to a name (the
+  /// extended rules); absent for a synth made in the call's own chain.
+  std::optional<VarRef> synth_ref;
   friend bool operator==(const ToneSynthPayload&, const ToneSynthPayload&) = default;
 };
 

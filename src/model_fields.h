@@ -72,7 +72,8 @@ template <>
 struct Fields<ToneSynthPayload> {
   static constexpr std::tuple list{
       field("synthType", &ToneSynthPayload::synth_type), field("voiceType", &ToneSynthPayload::voice_type),
-      field("argRange", &ToneSynthPayload::arg_range), field("varRef", &ToneSynthPayload::var_ref)};
+      field("argRange", &ToneSynthPayload::arg_range), field("varRef", &ToneSynthPayload::var_ref),
+      field("synthRef", &ToneSynthPayload::synth_ref)};
 };
 
 /// One flat object: "kind" holds the payload's kind string, "payload" the payload.

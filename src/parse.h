@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,51 @@ class AnalysisStop {
 /// find_audio_findings, which ends without findings (nothing) as soon as `stop`
 /// answers true.
 std::optional<std::vector<Finding>> find_audio_findings(std::string_view uri, std::string_view text, AnalysisStop& stop);
+
+/// Which rules an analysis applies. The standard ones, or (opt-in) those and the
+/// forms games write as well: LittleJS's `new Sound([...])` and `zzfxG(...)`,
+/// parameter arrays kept in variables, object members and tables, names bound in
+/// any scope or imported from another module of the workspace, Tone.js synths
+/// bound to names, and the inline scripts of HTML pages.
+enum class RuleSet { kStandard, kExtended };
+
+/// A module that a document imports, as the extended rules read it.
+struct ModuleText {
+  std::string uri;  // how the module's findings name it
+  std::string text;
+};
+
+/// Where the extended rules read the modules a document imports from.
+class ModuleReader {
+ public:
+  /// The module that `specifier` (as the import writes it) names when the module
+  /// `importer_uri` imports it; nothing when it names no module that may be read.
+  virtual std::optional<ModuleText> read(std::string_view importer_uri, std::string_view specifier) = 0;
+
+ protected:
+  ~ModuleReader() = default;
+};
+
+/// How one analysis runs. Without a reader, imports are not followed.
+struct AnalysisOptions {
+  RuleSet rules = RuleSet::kStandard;
+  ModuleReader* modules = nullptr;
+  AnalysisStop* stop = nullptr;
+};
+
+/// What one analysis found, and whether it asked for other modules: such findings
+/// depend on more than the document's own text.
+struct Analysed {
+  std::vector<Finding> findings;
+  bool read_other_modules = false;
+};
+
+/// find_audio_findings by `options`: nothing once its stop asked. The standard rules
+/// give what find_audio_findings gives.
+std::optional<Analysed> analyse_text(std::string_view uri, std::string_view text, const AnalysisOptions& options);
+
+/// True when the extended rules read `uri` as an HTML page: its inline scripts.
+bool is_html_page(std::string_view uri);
 
 /// True when find_audio_findings would parse `uri` with the tsx grammar.
 bool uses_tsx_grammar(std::string_view uri);

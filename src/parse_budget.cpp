@@ -258,6 +258,7 @@ std::uint64_t finding_json_bound(const Finding& finding, std::string_view uri, s
         if constexpr (std::is_same_v<P, AudioFilePayload>) bytes += json_string_bytes(payload.path);
         if constexpr (std::is_same_v<P, ToneSynthPayload>) {
           bytes += json_string_bytes(payload.synth_type) + (payload.voice_type ? json_string_bytes(*payload.voice_type) : 0);
+          add_var_ref(payload.synth_ref);
         }
         if constexpr (requires { payload.var_ref; }) add_var_ref(payload.var_ref);
       },

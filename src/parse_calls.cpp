@@ -6,6 +6,7 @@
 namespace tessaly_service {
 
 VarRef Analysis::resolve(std::string name, TSNode use_site) {
+  if (linker != nullptr) return linker->resolve(std::move(name), use_site);
   if (!declarations_) build_declarations(ts_tree_root_node(use_site.tree));
   VarRef ref;
   if (auto it = declarations_->find(name); it != declarations_->end()) {

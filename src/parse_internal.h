@@ -11,6 +11,8 @@
 #include <tree_sitter/api.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -126,25 +128,32 @@ std::pair<std::uint64_t, std::uint64_t> interior_of_arguments(const Grammar& g, 
 
 // ---- one analysis ----
 
+class Linker;
+
 /// The text, its index, and lazily built lookups shared by the extractors of one walk.
 class Analysis {
  public:
   Analysis(const Grammar& grammar, std::string_view text, const LineIndex& line_index, std::string_view document_uri)
-      : g(grammar), source(text), index(line_index), uri(document_uri) {}
+      : g(grammar), source(text), index(line_index), uri(document_uri), position_text(text) {}
 
   const Grammar& g;
   std::string_view source;
   const LineIndex& index;
   std::string_view uri;
+  /// The text positions count in: the source, or the HTML page whose scripts it keeps.
+  std::string_view position_text;
+  /// The extended rules' resolver of names, set when they apply.
+  Linker* linker = nullptr;
 
-  Pos position(std::uint64_t offset) const { return index.position(source, offset); }
+  Pos position(std::uint64_t offset) const { return index.position(position_text, offset); }
   Range range(std::uint64_t start, std::uint64_t end) const { return Range{position(start), position(end)}; }
   std::string_view text(TSNode node) const { return node_text(node, source); }
 
   /// Where `name` is declared in the tree of `use_site`: the first top-level (or
   /// exported top-level) declarator of that name in source order. Always a VarRef;
   /// the URI and initializer range are present only when a declaration was found.
-  /// The declarations are gathered once per Analysis (parse_calls.cpp).
+  /// The declarations are gathered once per Analysis (parse_calls.cpp). Under the
+  /// extended rules the linker resolves the name instead.
   VarRef resolve(std::string name, TSNode use_site);
 
  private:
@@ -188,12 +197,87 @@ std::optional<TSNode> constructor_of_chain(const Grammar& g, TSNode node, ChainM
 /// For Tone.<Name> with a known synth name: that name (a static string).
 std::optional<std::string_view> tone_type_of(const Grammar& g, TSNode node, std::string_view source);
 
+/// The Tone synth type of that name (a static string), if it is one.
+std::optional<std::string_view> tone_synth_type_named(std::string_view name);
+
 /// True when the object's first "source" property is an oscillator name.
 bool has_oscillator_source(const Grammar& g, TSNode object, std::string_view source);
+
+/// A Tone synth's type and voice, as its new expression makes it.
+struct ToneConstruction {
+  std::string_view type;
+  std::optional<std::string> voice;
+  std::optional<VarRef> synth_ref;  // where a synth bound to a name is made (extended rules)
+};
+
+/// Names a constructor (or a PolySynth's voice) by its Tone synth type, if it is one.
+using ToneTypeOf = std::function<std::optional<std::string_view>(TSNode)>;
+
+/// The synth the new expression `constructed` makes, its types named by `type_of`.
+std::optional<ToneConstruction> tone_construction(const Grammar& g, TSNode constructed, const ToneTypeOf& type_of,
+                                                  std::vector<TSNode>& scratch);
 
 /// The Tone rule for a call whose function is the member expression `member`
 /// with the property triggerAttackRelease. `memo` may be null.
 std::optional<Finding> tone_synth(Analysis& a, TSNode call, TSNode member, std::vector<TSNode>& scratch,
                                   ChainMemo* memo);
+
+// ---- the extended rules (parse_extended.cpp, parse_linker.cpp) ----
+
+/// One value as written in a module: the part of a reference that names it.
+struct LinkedRef {
+  VarRef ref;          // the name as written ("sfx.jump", "sounds[2]"), where its value is
+  std::uint64_t entry;  // which entry of a table a computed index offers; 0 otherwise
+  bool is_array = false;  // the value is an array literal
+};
+
+/// Follows names for the extended rules: through the scopes of the document, into
+/// the modules of the workspace it imports (read through a ModuleReader, parsed once
+/// per analysis), and into object members and array elements. Every lookup takes a
+/// bounded number of steps, and the modules read per analysis are bounded in number
+/// and size, so cycles end and the work stays linear in the uses.
+class Linker {
+ public:
+  Linker(Analysis& document, TSNode root, ModuleReader* modules);
+  ~Linker();
+  Linker(const Linker&) = delete;
+  Linker& operator=(const Linker&) = delete;
+
+  /// The name as used at `use_site`: declared in the nearest scope holding it, or
+  /// imported. A name that is a parameter, declared without a value, assigned again,
+  /// or not found holds the name only.
+  VarRef resolve(std::string name, TSNode use_site);
+  /// What an expression that holds ZzFX parameters stands for: a name, a member
+  /// (`sfx.jump`), an element (`sounds[2]`), or each entry of a table indexed by a
+  /// computed value (`sounds[i]`). Empty when it is none of these or is not found.
+  std::vector<LinkedRef> parameter_refs(TSNode expression);
+  /// The Tone synth type that a constructor of the document names: `Tone.Synth`, or
+  /// a synth imported from "tone" by name or with its namespace.
+  std::optional<std::string_view> tone_type(TSNode constructor);
+  /// The synth that `object` (a name, or a member such as `this.synth`) is bound to,
+  /// made by a Tone constructor in the document or a module it imports.
+  std::optional<ToneConstruction> bound_tone_synth(TSNode object, std::vector<TSNode>& scratch);
+  /// True once a module other than the document was asked for.
+  bool read_other_modules() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+/// The text a page's inline scripts are analysed as: every byte outside them is a
+/// space (line ends kept), so offsets and lines are the page's own; each script's
+/// closing tag starts with `;` so that one script's last statement ends there.
+std::string inline_scripts_of_page(std::string_view page);
+
+/// LittleJS's `new Sound([...])`, and `new Sound(name)` whose value is an array (a
+/// table offers each entry): "zzfx.call" findings of its first argument, appended.
+void sound_constructor(Analysis& a, TSNode node, std::vector<Finding>& out);
+
+/// The extended ZzFX forms of a call named `name`: a spread member or element
+/// (`zzfx(...sfx.jump)`, each entry of `zzfx(...sounds[i])`) and `zzfxG(...)`. True
+/// when it took the call, whose findings it appended; false leaves it to the standard rule.
+bool linked_zzfx_call(Analysis& a, TSNode call, std::string_view name, std::vector<TSNode>& scratch,
+                      std::vector<Finding>& out);
 
 }  // namespace tessaly_service

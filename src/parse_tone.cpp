@@ -34,7 +34,10 @@ std::optional<std::string_view> tone_type_of(const Grammar& g, TSNode node, std:
   if (!g.is(object, NodeKind::Identifier) || node_text(object, source) != "Tone") return std::nullopt;
   const TSNode property = g.field(node, FieldProperty);
   if (!g.is(property, NodeKind::PropertyIdentifier)) return std::nullopt;
-  const std::string_view name = node_text(property, source);
+  return tone_synth_type_named(node_text(property, source));
+}
+
+std::optional<std::string_view> tone_synth_type_named(std::string_view name) {
   for (std::string_view type : kToneSynthTypes) {
     if (type == name) return type;
   }
@@ -108,30 +111,44 @@ std::optional<TSNode> constructor_of_chain(const Grammar& g, TSNode node,
   return result;
 }
 
+std::optional<ToneConstruction> tone_construction(const Grammar& g, TSNode constructed, const ToneTypeOf& type_of,
+                                                  std::vector<TSNode>& scratch) {
+  const TSNode constructor = g.field(constructed, FieldConstructor);
+  if (is_null(constructor)) return std::nullopt;
+  const std::optional<std::string_view> type = type_of(constructor);
+  if (!type) return std::nullopt;
+  ToneConstruction made{*type, std::nullopt, std::nullopt};
+  if (*type == "PolySynth") {
+    const TSNode voice_list = g.field(constructed, FieldArguments);
+    if (is_null(voice_list)) return std::nullopt;
+    scratch.clear();
+    named_children(voice_list, scratch, 1);
+    if (!scratch.empty()) {
+      const std::optional<std::string_view> voice_type = type_of(scratch[0]);
+      if (!voice_type) return std::nullopt;
+      made.voice = std::string(*voice_type);
+    }
+  }
+  return made;
+}
+
 std::optional<Finding> tone_synth(Analysis& a, TSNode call, TSNode member, std::vector<TSNode>& scratch,
                                   ChainMemo* memo) {
   const Grammar& g = a.g;
   const TSNode object = g.field(member, FieldObject);
   if (is_null(object)) return std::nullopt;
-  const std::optional<TSNode> constructed = constructor_of_chain(g, object, memo);
-  if (!constructed) return std::nullopt;
-  const TSNode constructor = g.field(*constructed, FieldConstructor);
-  if (is_null(constructor)) return std::nullopt;
-  const std::optional<std::string_view> type = tone_type_of(g, constructor, a.source);
-  if (!type) return std::nullopt;
-
-  std::optional<std::string> voice;
-  if (*type == "PolySynth") {
-    const TSNode voice_list = g.field(*constructed, FieldArguments);
-    if (is_null(voice_list)) return std::nullopt;
-    scratch.clear();
-    named_children(voice_list, scratch, 1);
-    if (!scratch.empty()) {
-      const std::optional<std::string_view> voice_type = tone_type_of(g, scratch[0], a.source);
-      if (!voice_type) return std::nullopt;
-      voice = std::string(*voice_type);
+  std::optional<ToneConstruction> made;
+  if (const std::optional<TSNode> constructed = constructor_of_chain(g, object, memo)) {
+    if (a.linker != nullptr) {
+      made = tone_construction(g, *constructed, [&](TSNode node) { return a.linker->tone_type(node); }, scratch);
+    } else {
+      made = tone_construction(g, *constructed, [&](TSNode node) { return tone_type_of(g, node, a.source); }, scratch);
     }
+  } else if (a.linker != nullptr) {
+    made = a.linker->bound_tone_synth(object, scratch);
   }
+  if (!made) return std::nullopt;
+  const std::string_view* type = &made->type;
 
   const TSNode list = g.field(call, FieldArguments);
   if (is_null(list)) return std::nullopt;
@@ -152,7 +169,8 @@ std::optional<Finding> tone_synth(Analysis& a, TSNode call, TSNode member, std::
   const auto [arg_start, arg_end] = interior_of_arguments(g, list);
   ToneSynthPayload payload;
   payload.synth_type = std::string(*type);
-  payload.voice_type = std::move(voice);
+  payload.voice_type = std::move(made->voice);
+  payload.synth_ref = std::move(made->synth_ref);
   payload.arg_range = a.range(arg_start, arg_end);
   payload.var_ref = std::move(var_ref);
   return make_finding(a, "tone.synth", start_of(call), end_of(call), {}, std::move(payload));

@@ -16,7 +16,10 @@ void on_call(Analysis& a, TSNode call, std::vector<TSNode>& scratch, ChainMemo* 
   if (is_null(function)) return;
   const std::optional<std::string_view> name = callee_name_of(a.g, function, a.source);
   if (!name) return;
-  if (std::optional<Finding> finding = callee_call(a, call, name, scratch)) out.push_back(std::move(*finding));
+  const bool linked = a.linker != nullptr && linked_zzfx_call(a, call, *name, scratch, out);
+  if (!linked) {
+    if (std::optional<Finding> finding = callee_call(a, call, name, scratch)) out.push_back(std::move(*finding));
+  }
   if (*name == "triggerAttackRelease" && a.g.is(function, NodeKind::MemberExpression)) {
     if (std::optional<Finding> finding = tone_synth(a, call, function, scratch, memo)) {
       out.push_back(std::move(*finding));
@@ -123,13 +126,19 @@ class Walker {
     const std::optional<InteriorView> interior = audio_literal(g_, node, a_.source);
     if (!interior) return;
     if (!active_.empty()) active_.back().contains_audio = true;
-    if (frames_.empty() || frames_.back().nearest_arguments < 0) return;
-    const Frame& arguments = frames_[static_cast<std::size_t>(frames_.back().nearest_arguments)];
-    if (is_null(arguments.owner)) return;
-    out_.push_back(audio_file_finding(a_, *interior, arguments.owner));
+    const bool in_arguments = !frames_.empty() && frames_.back().nearest_arguments >= 0;
+    const TSNode owner =
+        in_arguments ? frames_[static_cast<std::size_t>(frames_.back().nearest_arguments)].owner : TSNode{};
+    if (!is_null(owner)) {
+      out_.push_back(audio_file_finding(a_, *interior, owner));
+    } else if (a_.linker != nullptr && !in_arguments) {
+      // The extended rules take a file named anywhere: asset tables, imports, fields.
+      out_.push_back(audio_file_finding(a_, *interior, node));
+    }
   }
 
   void on_new(TSNode node) {
+    if (a_.linker != nullptr) sound_constructor(a_, node, out_);
     const TSNode constructor = g_.field(node, FieldConstructor);
     if (!g_.is(constructor, NodeKind::Identifier) || a_.text(constructor) != "Wad") return;
     const TSNode list = g_.field(node, FieldArguments);
@@ -208,37 +217,58 @@ class Walker {
 
 namespace {
 
-/// The analysis, asking `stop` (when given) as it goes: nothing once it asked.
-std::optional<std::vector<Finding>> analyse(std::string_view uri, std::string_view text, AnalysisStop* stop) {
-  std::vector<Finding> findings;
-  if (text.size() > std::numeric_limits<std::uint32_t>::max()) return findings;  // beyond tree-sitter's offsets
+/// The analysis by `options`: nothing once its stop asked.
+std::optional<Analysed> analyse(std::string_view uri, std::string_view text, const AnalysisOptions& options) {
+  Analysed analysed;
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) return analysed;  // beyond tree-sitter's offsets
+  const bool extended = options.rules == RuleSet::kExtended;
+  // A page's scripts are read in place: the parsed text keeps the page's offsets.
+  std::string scripts;
+  if (extended && is_html_page(uri)) scripts = inline_scripts_of_page(text);
+  const std::string_view parsed = extended && is_html_page(uri) ? std::string_view(scripts) : text;
   const TSLanguage* language = language_for(uri);
   const ParserPtr parser = new_parser(language);
   bool stopped = false;
   FindingsBudget budget(uri, text.size());
-  const TreePtr tree = parse_with_budget(parser.get(), text, stop, stopped);
+  const TreePtr tree = parse_with_budget(parser.get(), parsed, options.stop, stopped);
   if (stopped) return std::nullopt;
-  if (!tree) return findings;
+  if (!tree) return analysed;
   const LineIndex index(text);
-  Analysis analysis(grammar_of(language), text, index, uri);
-  switch (Walker(analysis, findings, stop, budget).run(ts_tree_root_node(tree.get()))) {
+  Analysis analysis(grammar_of(language), parsed, index, uri);
+  analysis.position_text = text;
+  const TSNode root = ts_tree_root_node(tree.get());
+  std::optional<Linker> linker;
+  if (extended) {
+    linker.emplace(analysis, root, options.modules);
+    analysis.linker = &*linker;
+  }
+  const Walked walked = Walker(analysis, analysed.findings, options.stop, budget).run(root);
+  if (linker) analysed.read_other_modules = linker->read_other_modules();
+  switch (walked) {
     case Walked::kStopped: return std::nullopt;
     case Walked::kOverBudget:
       budget.report();
-      return std::vector<Finding>{};
+      analysed.findings.clear();
+      return analysed;
     case Walked::kDone: break;
   }
-  return findings;
+  return analysed;
 }
 
 }  // namespace
 
+std::optional<Analysed> analyse_text(std::string_view uri, std::string_view text, const AnalysisOptions& options) {
+  return analyse(uri, text, options);
+}
+
 std::vector<Finding> find_audio_findings(std::string_view uri, std::string_view text) {
-  return std::move(*analyse(uri, text, nullptr));
+  return std::move(analyse(uri, text, AnalysisOptions{})->findings);
 }
 
 std::optional<std::vector<Finding>> find_audio_findings(std::string_view uri, std::string_view text, AnalysisStop& stop) {
-  return analyse(uri, text, &stop);
+  std::optional<Analysed> analysed = analyse(uri, text, AnalysisOptions{RuleSet::kStandard, nullptr, &stop});
+  if (!analysed) return std::nullopt;
+  return std::move(analysed->findings);
 }
 
 }  // namespace tessaly_service

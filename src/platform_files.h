@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ struct FileContent {
 /// nothing when the path names no regular file or it cannot be read. FIFOs and devices
 /// are never read, nor waited on. The time comes with the content because asking for it
 /// by path again costs a second open, which on Windows is the dearest part of a read.
-std::optional<FileContent> read_regular_file(const std::string& path);
+/// A file of `most_bytes` or more is not read either.
+std::optional<FileContent> read_regular_file(const std::string& path,
+                                             std::size_t most_bytes = std::numeric_limits<std::size_t>::max());
 
 /// Last modification, following links, in whole seconds since 1970-01-01 UTC (the
 /// Windows file time is converted to that unit and epoch); 0 when unknown or earlier.
@@ -55,6 +58,10 @@ struct DatabaseName {
 std::optional<DatabaseName> database_name(const std::string& path);
 
 enum class EntryType { Directory, Regular, Other };
+
+/// The type of the entry that `path` names, the last piece not followed: a symbolic
+/// link or any other reparse point is Other. Nothing when no entry has that name.
+std::optional<EntryType> own_entry_type(const std::string& path);
 
 /// One entry of a listing: its name (bytes, see platform_paths.h for Windows) and its
 /// own type: a symbolic link or any other reparse point is Other, never its target.

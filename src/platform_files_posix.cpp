@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
@@ -87,7 +88,7 @@ std::optional<FileContent> read_open_file(int fd, const struct stat& info, std::
 
 }  // namespace
 
-std::optional<FileContent> read_regular_file(const std::string& path) {
+std::optional<FileContent> read_regular_file(const std::string& path, std::size_t most_bytes) {
   const char* name = c_path(path);
   if (name == nullptr) return std::nullopt;
   // O_NONBLOCK keeps a FIFO without writer from blocking the open; only regular files
@@ -110,14 +111,14 @@ std::optional<FileContent> read_regular_file(const std::string& path) {
   // failed allocation ends the process), a file is refused by its size instead.
 #if defined(__cpp_exceptions)
   try {
-    return read_open_file(fd, info, std::numeric_limits<std::size_t>::max());
+    return read_open_file(fd, info, most_bytes);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   } catch (const std::length_error&) {
     return std::nullopt;
   }
 #else
-  return read_open_file(fd, info, kLargestFileWithoutExceptions);
+  return read_open_file(fd, info, std::min(most_bytes, kLargestFileWithoutExceptions));
 #endif
 }
 
@@ -127,6 +128,14 @@ std::int64_t modification_seconds(const std::string& path) {
   struct stat info;
   if (stat(name, &info) != 0) return 0;
   return unix_seconds(info);
+}
+
+std::optional<EntryType> own_entry_type(const std::string& path) {
+  const char* name = c_path(path);
+  if (name == nullptr) return std::nullopt;
+  struct stat info;
+  if (lstat(name, &info) != 0) return std::nullopt;
+  return S_ISDIR(info.st_mode) ? EntryType::Directory : S_ISREG(info.st_mode) ? EntryType::Regular : EntryType::Other;
 }
 
 std::optional<FileSystemError> make_directories(const std::string& dir) {

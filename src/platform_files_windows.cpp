@@ -106,7 +106,7 @@ std::optional<DatabaseName> database_name(const std::string& path) {
   return database;
 }
 
-std::optional<FileContent> read_regular_file(const std::string& path) {
+std::optional<FileContent> read_regular_file(const std::string& path, std::size_t most_bytes) {
   const std::optional<std::wstring> name = system_path(path);
   if (!name) return std::nullopt;
   FileHandle file(CreateFileW(name->c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
@@ -118,6 +118,7 @@ std::optional<FileContent> read_regular_file(const std::string& path) {
   if (!info || (info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
   LARGE_INTEGER size;
   if (!GetFileSizeEx(file.handle, &size) || size.QuadPart < 0) return std::nullopt;
+  if (static_cast<std::uint64_t>(size.QuadPart) >= most_bytes) return std::nullopt;
   // One byte more than the reported size, so that an unchanged file is read by one
   // ReadFile and the end confirmed by a second that returns 0.
   try {
@@ -125,7 +126,10 @@ std::optional<FileContent> read_regular_file(const std::string& path) {
     data.resize(static_cast<std::size_t>(size.QuadPart) + 1);
     std::size_t used = 0;
     for (;;) {
-      if (used == data.size()) data.resize(data.size() * 2);
+      if (used == data.size()) {
+        if (data.size() > most_bytes / 2) return std::nullopt;
+        data.resize(data.size() * 2);
+      }
       const std::size_t room = std::min<std::size_t>(data.size() - used, 1u << 30);
       DWORD got = 0;
       if (!ReadFile(file.handle, data.data() + used, static_cast<DWORD>(room), &got, nullptr)) return std::nullopt;
@@ -149,6 +153,16 @@ std::int64_t modification_seconds(const std::string& path) {
   if (!file.valid()) return 0;
   const std::optional<FILE_BASIC_INFO> info = basic_info(file.handle);
   return info ? unix_seconds(info->LastWriteTime) : 0;
+}
+
+std::optional<EntryType> own_entry_type(const std::string& path) {
+  const std::optional<std::wstring> name = system_path(path);
+  if (!name) return std::nullopt;
+  const DWORD attributes = GetFileAttributesW(name->c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return EntryType::Other;
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryType::Directory;
+  return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryType::Other : EntryType::Regular;
 }
 
 std::optional<FileSystemError> make_directories(const std::string& dir) {

@@ -255,7 +255,18 @@ const std::array<Field<DidChangeParams>, 2> kDidChangeFields{{
 }  // namespace
 
 Decoded<InitializeParams> decode_initialize_params(Value params) {
-  return decode_record(std::move(params), "struct InitializeParams", kInitializeFields);
+  // "rules" came later than the positional form: it is a member, never a position.
+  std::optional<std::string> rules;
+  if (json::Object* members = params.if_object()) {
+    for (json::Member& member : *members) {
+      if (member.first != "rules") continue;
+      // Asked for, but not a rule set this service knows: the standard rules answer.
+      rules = member.second.kind() == Kind::String ? std::move(*member.second.if_string()) : std::string();
+    }
+  }
+  Decoded<InitializeParams> decoded = decode_record(std::move(params), "struct InitializeParams", kInitializeFields);
+  if (InitializeParams* initialize = std::get_if<InitializeParams>(&decoded)) initialize->rules = std::move(rules);
+  return decoded;
 }
 
 Decoded<ScanParams> decode_scan_params(Value params) {
@@ -281,7 +292,8 @@ template <>
 struct Fields<InitializeResult> {
   static constexpr std::tuple list{field("version", &InitializeResult::version),
                                    fixed("capabilities", R"({"incremental":true,"parse":true,"scan":true})"),
-                                   flag("degraded", &InitializeResult::degraded)};
+                                   flag("degraded", &InitializeResult::degraded),
+                                   field("rules", &InitializeResult::rules)};
 };
 
 template <>

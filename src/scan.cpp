@@ -3,6 +3,7 @@
 #include "scan.h"
 
 #include "scan_level.h"
+#include "text.h"
 
 #include <array>
 #include <bit>
@@ -329,6 +330,15 @@ bool has_audio_extension(std::string_view text) {
 }
 
 bool has_audio_candidate(std::string_view bytes) { return has_audio_candidate(bytes, best_level()); }
+
+bool has_extended_candidate(std::string_view bytes) {
+  if (has_audio_candidate(bytes)) return true;
+  constexpr std::string_view kWords[] = {"sound", "triggerattack", "wad", "<script"};
+  for (std::string_view word : kWords) {
+    if (text::find_ascii_lowered(bytes, word) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 ScanLevel best_scan_level() { return best_level(); }
 

@@ -15,4 +15,9 @@ bool has_audio_extension(std::string_view text);
 /// True when "zzfx" or an audio file extension occurs outside comments (ASCII case ignored).
 bool has_audio_candidate(std::string_view bytes);
 
+/// The test for the extended rules: has_audio_candidate, or a word of the forms they
+/// add anywhere (ASCII case ignored): "sound" (LittleJS), "triggerattack" (Tone.js),
+/// "wad" (Wad) or "<script" (an HTML page's scripts).
+bool has_extended_candidate(std::string_view bytes);
+
 }  // namespace tessaly_service

@@ -54,4 +54,18 @@ std::string lossy_utf8(std::string_view bytes) {
   return out;
 }
 
+std::size_t find_ascii_lowered(std::string_view text, std::string_view lowered, std::size_t from) {
+  if (lowered.empty()) return from <= text.size() ? from : std::string_view::npos;
+  if (lowered.size() > text.size()) return std::string_view::npos;
+  for (std::size_t at = from; at + lowered.size() <= text.size(); ++at) {
+    // Most bytes fail the first comparison, so the search stays linear in practice;
+    // its callers look for short names.
+    if (ascii_lower(text[at]) != lowered[0]) continue;
+    std::size_t k = 1;
+    while (k < lowered.size() && ascii_lower(text[at + k]) == lowered[k]) ++k;
+    if (k == lowered.size()) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace tessaly_service::text

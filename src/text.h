@@ -130,4 +130,11 @@ constexpr int hex_value(char c) {
   return -1;
 }
 
+/// The byte with A-Z lowered; every other byte as it is.
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Where `lowered` (lowercase already) first occurs in `text` at or after `from`,
+/// ASCII case ignored; npos when it does not.
+std::size_t find_ascii_lowered(std::string_view text, std::string_view lowered, std::size_t from = 0);
+
 }  // namespace tessaly_service::text

@@ -45,7 +45,7 @@ ScanParams with_candidates(std::vector<std::string> candidates, std::optional<st
 
 class HandleScan : public ::testing::Test {
  protected:
-  void initialize() { state.handle_initialize({path_to_uri(tree.root()), tree.path("storage")}); }
+  void initialize() { state.handle_initialize({path_to_uri(tree.root()), tree.path("storage"), {}}); }
   TempDir tree;
   AppState state;
 };

@@ -34,7 +34,7 @@ Finding tone_finding(std::string id, std::uint32_t line) {
   f.range = line_range(line, 0, 65);
   f.byte_range = ByteRange{line * 100ULL, line * 100ULL + 65};
   VarRef ref{"note", std::string("file:///w/song.js"), line_range(0, 13, 18)};
-  f.payload = ToneSynthPayload{"PolySynth", std::string("FMSynth"), line_range(line, 54, 64), ref};
+  f.payload = ToneSynthPayload{"PolySynth", std::string("FMSynth"), line_range(line, 54, 64), ref, {}};
   return f;
 }
 
@@ -72,7 +72,7 @@ std::vector<Finding> make_findings(std::size_t count) {
         break;
       case 3: findings.push_back({"2448615989ac1aeb", r, {i * 80, i * 80 + 56}, WadSynthPayload{r, {}, true}}); break;
       default: findings.push_back({"2448615989ac1aec", r, {i * 80, i * 80 + 56},
-                                   ToneSynthPayload{"PolySynth", "FMSynth", r, ref}});
+                                   ToneSynthPayload{"PolySynth", "FMSynth", r, ref, {}}});
     }
   }
   return findings;

@@ -294,7 +294,7 @@ TEST(DbBatch, ScanKilledMidGroupLeavesEachRowOldOrNew) {
   };
   auto scan_all = [&] {
     AppState state;
-    state.handle_initialize({path_to_uri(tree.root()), tree.path("storage")});
+    state.handle_initialize({path_to_uri(tree.root()), tree.path("storage"), {}});
     return state.handle_scan(scan).matches.size();
   };
 

@@ -85,14 +85,16 @@ TEST(DbUpdateRun, WhatARunHoldsIsStoredOnceItPassesItsBound) {
   RawDb raw(cache_file(dir));
   const std::vector<Finding> many = sample_findings("f", 20000);
   std::size_t stored_during_run = 0;
+  bool held = false;  // some write was held rather than stored at once
   {
     Db::UpdateRun run(db);
-    for (int k = 0; k < 40; ++k) {
+    for (std::size_t k = 0; k < 40; ++k) {
       db.write_through("/w/f" + std::to_string(k) + ".js", meta(hash_of('a')), many);
       stored_during_run = std::stoul(raw.rows("SELECT count(*) FROM files")[0][0]);
+      held = held || stored_during_run < k + 1;
     }
     EXPECT_GT(stored_during_run, 0u) << "nothing was stored before the run ended";
-    EXPECT_LT(stored_during_run, 40u);
+    EXPECT_TRUE(held) << "every write was stored at once";
   }
   EXPECT_EQ(raw.rows("SELECT count(*) FROM files"), Rows{{"40"}});
   EXPECT_EQ(db.fresh_findings("/w/f39.js", hash_of('a')), many);

@@ -35,10 +35,10 @@ std::vector<Finding> sample_findings() {
       {"e", r(0, 0, 0, 23), {0, 23}, WadSynthPayload{r(0, 8, 0, 22), {}, true}},
       {"f", r(0, 0, 0, 23), {0, 23}, WadSynthPayload{r(0, 8, 0, 22), uri_only, false}},
       {"g", r(0, 0, 0, 9), {0, 9}, WadSynthPayload{r(0, 8, 0, 9), {}, {}}},
-      {"h", r(0, 0, 0, 65), {0, 65}, ToneSynthPayload{"Synth", {}, r(0, 54, 0, 64), {}}},
-      {"i", r(7, 2, 9, 1), {100, 250}, ToneSynthPayload{"PolySynth", "FMSynth", r(8, 0, 9, 0), full}},
+      {"h", r(0, 0, 0, 65), {0, 65}, ToneSynthPayload{"Synth", {}, r(0, 54, 0, 64), {}, {}}},
+      {"i", r(7, 2, 9, 1), {100, 250}, ToneSynthPayload{"PolySynth", "FMSynth", r(8, 0, 9, 0), full, {}}},
       {"j", r(UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX), {UINT64_MAX, UINT64_MAX},
-       ToneSynthPayload{"", "", r(0, 0, 0, 0), uri_only}},
+       ToneSynthPayload{"", "", r(0, 0, 0, 0), uri_only, {}}},
   };
 }
 
@@ -98,7 +98,7 @@ TEST(ModelWrite, WorkedExamples) {
     std::string_view text = "new Tone.Synth().toDestination().triggerAttackRelease('C4', '8n')";
     LineIndex index(text);
     Finding f{finding_id("tone.synth", 0, 65, {}), range_of(index, text, 0, 65), {0, 65},
-              ToneSynthPayload{"Synth", {}, range_of(index, text, 54, 64), {}}};
+              ToneSynthPayload{"Synth", {}, range_of(index, text, 54, 64), {}, {}}};
     EXPECT_EQ(write_finding(f),
               "{\"id\":\"" + finding_id("tone.synth", 0, 65, {}) +
                   R"(","range":{"start":{"line":0,"character":0},"end":{"line":0,"character":65}},)"
@@ -136,7 +136,7 @@ TEST(ModelWrite, StringsEscapeOnlyWhatJsonNeeds) {
 
 TEST(ModelWrite, SortedFormOrdersEveryObjectByName) {
   Finding f{"i", r(7, 2, 9, 1), {100, 250},
-            ToneSynthPayload{"PolySynth", "FMSynth", r(8, 0, 9, 0), VarRef{"s", "u", r(0, 1, 0, 2)}}};
+            ToneSynthPayload{"PolySynth", "FMSynth", r(8, 0, 9, 0), VarRef{"s", "u", r(0, 1, 0, 2)}, {}}};
   std::string expected =
       R"({"byteRange":{"end":250,"start":100},"id":"i","kind":"tone.synth","payload":{)"
       R"("argRange":{"end":{"character":0,"line":9},"start":{"character":0,"line":8}},"synthType":"PolySynth",)"
@@ -206,7 +206,7 @@ TEST(ModelRoundTrip, InvalidUtf8StringDoesNotReadBack) {
   Finding f{"x", r(0, 0, 0, 1), {0, 1}, AudioFilePayload{"a\xff.mp3", r(0, 0, 0, 1)}};
   EXPECT_FALSE(finding_round_trips(f));
   EXPECT_FALSE(read_finding(write_finding(f)).has_value());
-  f.payload = ToneSynthPayload{"Synth", std::nullopt, {}, VarRef{"v", "file:///\xed\xa0\x80", {}}};
+  f.payload = ToneSynthPayload{"Synth", std::nullopt, {}, VarRef{"v", "file:///\xed\xa0\x80", {}}, {}};
   EXPECT_FALSE(finding_round_trips(f));
   EXPECT_FALSE(read_finding(write_finding(f)).has_value());
 }
