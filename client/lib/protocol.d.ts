@@ -22,9 +22,13 @@ export interface ByteRange {
 
 /** A variable that holds a construct's data instead of giving it inline. */
 export interface VarRef {
-  /** The identifier as written at the use site. */
+  /** The identifier as written at the use site; under the extended rules also a path such as `sfx.jump` or `sounds[2]`. */
   name: string;
-  /** Document of the declaration (always the analysed one); absent when no top-level declaration was found. */
+  /**
+   * Document of the declaration; absent when no declaration was found. The standard
+   * rules find top-level declarations of the analysed document alone; the extended
+   * rules also follow scopes and imports, so this may name another module of the workspace.
+   */
   defUri?: string;
   /** The declaration's initializer; absent without a declaration or without an initializer. */
   defRange?: Range;
@@ -88,6 +92,11 @@ export interface ToneSynthFinding extends FindingBase {
     argRange: Range;
     /** Present when the note is given through a variable. */
     varRef?: VarRef;
+    /**
+     * Extended rules: where the synth is made when the call plays a synth bound to
+     * a name (`synth.triggerAttackRelease(...)`); `defRange` covers its initializer.
+     */
+    synthRef?: VarRef;
   };
 }
 
@@ -108,6 +117,14 @@ export interface InitializeParams {
    * created if missing. In an extension: `context.storageUri.fsPath`.
    */
   storageUri: string;
+  /**
+   * "extended" asks for the extended rules: the forms games write (LittleJS's
+   * `new Sound([...])`, `zzfxG`, parameter arrays in members and tables, names bound
+   * in any scope or imported from other modules of the workspace, Tone.js synths bound
+   * to names, HTML inline scripts, audio files named anywhere). Left out, the
+   * standard rules apply; a service that predates the member ignores it.
+   */
+  rules?: 'standard' | 'extended';
 }
 
 export interface InitializeResult {
@@ -115,6 +132,8 @@ export interface InitializeResult {
   capabilities: { scan: boolean; parse: boolean; incremental: boolean };
   /** Present (and true) only when the cache fell back to memory. */
   degraded?: true;
+  /** The rules in force; present only when the params asked for a rule set. */
+  rules?: 'standard' | 'extended';
 }
 
 export interface ScanParams {
