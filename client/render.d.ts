@@ -9,6 +9,7 @@ export {
 export {
   MAX_SONG_SECONDS, MAX_SONG_WORK, RenderedSong, ZzfxmSong, beatLength, encodeStereoWav, renderZzfxm,
 } from './lib/render-song.js';
+export { LinkedSourceError, linkedSource } from './lib/linked-source.js';
 export { lineStarts, rangeProblem, squeeze, textOfRange } from './lib/source-text.js';
 export { decodeEscapes } from './lib/string-escapes.js';
 export { renderToneOffline } from './lib/tone-render.js';

@@ -8,6 +8,7 @@ const {
   DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav, readZzfxParams, renderZzfx, zzfxLength,
 } = require('./lib/render.js');
 const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
+const { LinkedSourceError, linkedSource } = require('./lib/linked-source.js');
 const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./lib/source-text.js');
 const { decodeEscapes } = require('./lib/string-escapes.js');
 const { renderToneOffline } = require('./lib/tone-render.js');
@@ -17,6 +18,7 @@ const { MAX_WAD_SECONDS, WadRenderError, noteFrequency, readWadSettings, wadDesc
 
 module.exports = {
   DEFAULT_SEED,
+  LinkedSourceError,
   MAX_SECONDS,
   MAX_SONG_SECONDS,
   MAX_SONG_WORK,
@@ -31,6 +33,7 @@ module.exports = {
   encodeStereoWav,
   encodeWav,
   lineStarts,
+  linkedSource,
   noteFrequency,
   rangeProblem,
   readToneSettings,

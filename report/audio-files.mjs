@@ -12,7 +12,7 @@
 // inside the workspace's real path counts: a link out of the workspace does not,
 // and a URL is never fetched. A file over 50 MB is not loaded.
 
-import { constants, existsSync, realpathSync, statSync } from 'node:fs';
+import { closeSync, constants, existsSync, fstatSync, openSync, readSync, realpathSync, statSync } from 'node:fs';
 import { open } from 'node:fs/promises';
 import { dirname, isAbsolute, join, relative, resolve, sep } from 'node:path';
 
@@ -151,5 +151,38 @@ export async function readAudioFile(workspace, file) {
     return { reason: `cannot be read (${error.code ?? error.message})` };
   } finally {
     await handle?.close();
+  }
+}
+
+/** The largest module read for a declaration another module names, as the service reads them. */
+export const MODULE_MOST_BYTES = 1024 * 1024;
+
+/**
+ * The UTF-8 text of a module inside the workspace, read at once (a renderer waits for
+ * it): undefined for a file outside the workspace's real path, one that is not a
+ * regular file (a FIFO is never waited on), one of MODULE_MOST_BYTES or more, or one
+ * that cannot be read.
+ */
+export function readWorkspaceText(workspace, file) {
+  const realWorkspace = realPath(workspace);
+  const real = realPath(file);
+  if (!realWorkspace || !real || !isInside(realWorkspace, real)) return undefined;
+  let fd;
+  try {
+    fd = openSync(real, constants.O_RDONLY | (constants.O_NONBLOCK ?? 0));
+    const info = fstatSync(fd);
+    if (!info.isFile() || info.size >= MODULE_MOST_BYTES) return undefined;
+    const bytes = Buffer.alloc(info.size);
+    let read = 0;
+    while (read < info.size) {
+      const got = readSync(fd, bytes, read, info.size - read, read);
+      if (got === 0) break;
+      read += got;
+    }
+    return bytes.subarray(0, read).toString('utf8');
+  } catch {
+    return undefined;
+  } finally {
+    if (fd !== undefined) closeSync(fd);
   }
 }

@@ -64,14 +64,21 @@ function readToneSettings(finding, text) {
   if (synth === 'PolySynth' && voice !== undefined && !SYNTHS.has(voice)) throw new ToneRenderError(`its voice ${voice} is not a synth`);
   const starts = lineStarts(text);
   const offset = (pos) => starts[pos.line] + pos.character;
-  const end = offset(finding.range.end);
-  // new [Tone.]Name( [voice,] [options] )
-  let at = expect(text, offset(finding.range.start), 'new', 'it does not start with new').end;
+  // A synth bound to a name is made where its synthRef says and played by the call.
+  const made = p.synthRef?.defRange ?? (p.synthRef ? undefined : finding.range);
+  if (!made) throw new ToneRenderError(`\`${p.synthRef.name}\` is not known to hold a synth here`);
+  const madeEnd = offset(made.end);
+  // new [Tone.]Name( [voice,] [options] ), where Tone may be any name it is imported as
+  let at = expect(text, offset(made.start), 'new', 'it does not start with new').end;
   let name = tokenAt(text, at);
-  if (name?.text === 'Tone') name = tokenAt(text, expect(text, name.end, '.', 'it is not a Tone.js synth').end);
+  for (let dots = 0; name?.type === 'name' && dots < 4; dots++) {
+    const dot = tokenAt(text, name.end);
+    if (dot?.text !== '.') break;
+    name = tokenAt(text, dot.end);
+  }
   if (name?.text !== synth) throw new ToneRenderError(`its constructor is not ${synth}`);
   const open = expect(text, name.end, '(', 'its constructor has no arguments');
-  const close = closing(text, open.start, end);
+  const close = closing(text, open.start, madeEnd);
   let inner = tokenAt(text, open.end);
   if (synth === 'PolySynth' && inner && inner.start < close.start && inner.type === 'name' && inner.text !== '{') {
     // The voice, `Tone.FMSynth` or `FMSynth`: the payload names it.
@@ -81,24 +88,42 @@ function readToneSettings(finding, text) {
   }
   const options = inner && inner.start < close.start ? data(() => readSourceData(text, inner.start, close.start)) : {};
   if (options === null || typeof options !== 'object' || Array.isArray(options)) throw new ToneRenderError('its options are not an object');
-  // .toDestination() and the like, then .triggerAttackRelease(...)
-  at = close.end;
-  for (;;) {
-    const dot = tokenAt(text, at);
-    if (!dot || dot.start >= end || dot.text !== '.') throw new ToneRenderError('it is never played by triggerAttackRelease');
-    const method = tokenAt(text, dot.end);
-    const call = expect(text, method.end, '(', `its .${method.text} is not a call`);
-    const done = closing(text, call.start, end);
-    if (method.text === 'triggerAttackRelease') {
-      const args = data(() => readSourceList(text, call.end, done.start));
-      return { synth, voice, options, args };
+  // .toDestination() and the like, then .triggerAttackRelease(...): in the chain, or
+  // (a bound synth) in its initializer and then in the call.
+  const chain = [{ at: close.end, end: madeEnd }];
+  if (p.synthRef) chain.push({ at: offset(finding.range.start), end: offset(finding.range.end), call: true });
+  for (const part of chain) {
+    at = part.at;
+    if (part.call) {
+      // The bound name (`synth`, `this.synth`) before the method.
+      const first = tokenAt(text, at);
+      if (!first || first.type !== 'name') throw new ToneRenderError('its call does not start with the synth\'s name');
+      at = first.end;
+      for (let next = tokenAt(text, at); next?.text === '.' && tokenAt(text, next.end)?.text !== 'triggerAttackRelease'; next = tokenAt(text, at)) {
+        at = tokenAt(text, next.end).end;
+      }
     }
-    if (method.text === 'connect' || method.text === 'chain' || method.text === 'fan') {
-      throw new ToneRenderError(`it routes through .${method.text}(…), whose effects are not played here`);
+    for (;;) {
+      const dot = tokenAt(text, at);
+      if (!dot || dot.start >= part.end || dot.text !== '.') {
+        if (!part.call && p.synthRef) break;
+        throw new ToneRenderError('it is never played by triggerAttackRelease');
+      }
+      const method = tokenAt(text, dot.end);
+      const call = expect(text, method.end, '(', `its .${method.text} is not a call`);
+      const done = closing(text, call.start, part.end);
+      if (method.text === 'triggerAttackRelease') {
+        const args = data(() => readSourceList(text, call.end, done.start));
+        return { synth, voice, options, args };
+      }
+      if (method.text === 'connect' || method.text === 'chain' || method.text === 'fan') {
+        throw new ToneRenderError(`it routes through .${method.text}(…), whose effects are not played here`);
+      }
+      if (!OUTPUTS.has(method.text)) throw new ToneRenderError(`it calls .${method.text}(…) before it plays`);
+      at = done.end;
     }
-    if (!OUTPUTS.has(method.text)) throw new ToneRenderError(`it calls .${method.text}(…) before it plays`);
-    at = done.end;
   }
+  throw new ToneRenderError('it is never played by triggerAttackRelease');
 }
 
 module.exports = { MAX_TONE_SECONDS, ToneRenderError, readToneSettings };

@@ -115,6 +115,12 @@ function elementValue(element) {
   return { value: negative ? -literal.value : literal.value };
 }
 
+/** True when the finding's range starts with `new`: a constructor, not a call. */
+function startsWithNew(text, range, starts) {
+  const at = starts[range.start.line] + range.start.character;
+  return /^new\b/.test(text.slice(at, at + 4));
+}
+
 function fail(expression, message) {
   throw new ZzfxRenderError(`\`${squeeze(expression, 60)}\` ${message}`);
 }
@@ -208,13 +214,25 @@ function readZzfxParams(finding, text) {
   const args = splitList(argText, tokenize(argText));
   const ref = finding.payload.varRef;
   const params = [];
+  if (startsWithNew(text, finding.range, starts)) {
+    // LittleJS's new Sound(sound, ...): its first argument is the parameter array.
+    const [sound] = args;
+    if (!sound || sound.tokens.length === 0) fail(argText, 'has no sound as its first argument');
+    if (ref?.defRange) {
+      pushArray(params, declaredValue(finding, text, starts), ref.name);
+    } else {
+      pushArray(params, sound.text, sound.text);
+    }
+    return params;
+  }
   for (const arg of args) {
     if (params.length >= ZZFX_PARAM_NAMES.length) break; // zzfx() reads no further
     const [first, ...rest] = arg.tokens;
     if (arg.tokens.length === 0) fail(argText, 'has an empty argument');
     if (first.type === 'spread') {
       const spread = argText.slice(rest[0]?.start ?? first.end, arg.tokens[arg.tokens.length - 1].end);
-      if (rest.length === 1 && rest[0].type === 'name' && ref?.name === rest[0].text) {
+      if (ref && !arrayElements(argText, rest)) {
+        // The array the service followed the spread name, member or element to.
         pushArray(params, declaredValue(finding, text, starts), ref.name);
       } else if (arrayElements(argText, rest)) {
         pushArray(params, spread, arg.text);

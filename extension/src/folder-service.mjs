@@ -18,7 +18,10 @@ import { soundNames } from './texts.mjs';
 export const MAX_TEXT_BYTES = 64 * 1024 * 1024;
 
 /** Languages whose documents are analysed as they are edited. */
-export const LANGUAGES = new Set(['javascript', 'typescript', 'javascriptreact', 'typescriptreact']);
+export const LANGUAGES = new Set(['javascript', 'typescript', 'javascriptreact', 'typescriptreact', 'html']);
+
+/** The service runs the extended rules: the forms games write, HTML pages' scripts among them. */
+export const RULES = 'extended';
 
 /** Above this many changed files a batch rescans the folder instead of naming each file. */
 const RESCAN_ABOVE = 500;
@@ -121,7 +124,7 @@ export class FolderService {
     client.start();
     let result;
     try {
-      result = await client.initialize({ workspaceRoot: pathToUri(this.root), storageUri: storage });
+      result = await client.initialize({ workspaceRoot: pathToUri(this.root), storageUri: storage, rules: RULES });
     } catch (error) {
       if (this.disposed) return false;
       this.setState('stopped');
@@ -375,7 +378,7 @@ export class FolderService {
     }
     // Judged as the scan judges files: a change in dist/ or an excluded folder is no source file of the folder.
     const settings = this.settings();
-    const listed = [...created, ...changed].filter((p) => scanLists(this.root, p, settings) && !this.openDocument(p));
+    const listed = [...created, ...changed].filter((p) => scanLists(this.root, p, settings, { pages: true }) && !this.openDocument(p));
     // The walk lists regular files only, never a link.
     const touched = (await Promise.all(listed.map((p) => lstat(p).then((info) => info.isFile(), () => true))))
       .flatMap((regular, k) => (regular ? [listed[k]] : []));

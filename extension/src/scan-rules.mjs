@@ -14,6 +14,9 @@ export const SKIPPED_FOLDERS = Object.freeze(['node_modules', '.git', 'dist', 'b
 /** Extensions the walk takes when no include glob is given (case-sensitive). */
 export const SOURCE_EXTENSIONS = Object.freeze(['ts', 'js', 'tsx', 'jsx', 'mjs', 'cjs']);
 
+/** Extensions of the pages whose inline scripts a walk under the extended rules takes too. */
+export const PAGE_EXTENSIONS = Object.freeze(['html', 'htm']);
+
 /** Text as a string of its UTF-8 bytes, one character each: the matcher compares bytes. */
 const bytes = (text) => Buffer.from(text, 'utf8').toString('latin1');
 
@@ -80,8 +83,9 @@ function extensionOf(name) {
  * @param {string} root
  * @param {string} path
  * @param {{ include?: string | null, exclude?: string | null }} [settings] empty or null: none
+ * @param {{ pages?: boolean }} [rules] `pages`: the service runs the extended rules, whose walk lists HTML pages
  */
-export function scanLists(root, path, { include, exclude } = {}) {
+export function scanLists(root, path, { include, exclude } = {}, { pages = false } = {}) {
   const rel = relative(root, path);
   if (rel === '' || isAbsolute(rel) || rel === '..' || rel.startsWith(`..${sep}`)) return false;
   const parts = rel.split(sep);
@@ -89,5 +93,6 @@ export function scanLists(root, path, { include, exclude } = {}) {
   const slashed = parts.join('/').replace(/\\/g, '/');
   if (exclude && globMatch(exclude, slashed)) return false;
   if (include) return globMatch(include, slashed);
-  return SOURCE_EXTENSIONS.includes(extensionOf(parts.at(-1)));
+  const extension = extensionOf(parts.at(-1));
+  return SOURCE_EXTENSIONS.includes(extension) || (pages && PAGE_EXTENSIONS.includes(extension));
 }

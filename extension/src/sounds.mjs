@@ -9,11 +9,12 @@
 
 import { createHash } from 'node:crypto';
 
-import { readAudioFile, resolveAudioFile } from 'tessaly-report/audio-files';
+import { readAudioFile, readWorkspaceText, resolveAudioFile } from 'tessaly-report/audio-files';
 import {
-  ToneRenderError, WadRenderError, ZzfxRenderError, lineStarts, readToneSettings, readWadSettings, renderZzfx, renderZzfxm,
-  textOfRange,
+  LinkedSourceError, ToneRenderError, WadRenderError, ZzfxRenderError, lineStarts, linkedSource, readToneSettings,
+  readWadSettings, renderZzfx, renderZzfxm, textOfRange,
 } from 'tessaly-service/render';
+import { pathToUri, uriToPath } from 'tessaly-service';
 
 /** How many answers are remembered; the oldest goes first. */
 const REMEMBERED = 2000;
@@ -65,6 +66,9 @@ export class SoundChecker {
    */
   async reason(finding, text, place) {
     if (finding.kind === 'audio.file') return audioFileProblem(finding, place);
+    const linked = linkedOrReason(finding, text, place);
+    if (linked.reason) return linked.reason;
+    ({ finding, text } = linked);
     if (finding.kind === 'wad.synth') return wadProblem(finding, text, place);
     if (finding.kind === 'tone.synth') return toneOf(finding, text).reason;
     if (text !== this.lastText) {
@@ -89,6 +93,22 @@ export class SoundChecker {
       if (!(error instanceof ZzfxRenderError)) this.logError(`rendering failed: ${error?.stack ?? error}`);
       return { reason: error?.message ?? String(error) };
     }
+  }
+}
+
+/**
+ * The finding and text its renderer reads: with the modules of the workspace its
+ * references are declared in appended (linkedSource), read from disk as the service
+ * read them; or `{ reason }` when one cannot be read.
+ */
+function linkedOrReason(finding, text, place) {
+  if (!place?.path) return { finding, text };
+  const readText = (uri) => (place.workspace ? readWorkspaceText(place.workspace, uriToPath(uri)) : undefined);
+  try {
+    return linkedSource(finding, text, pathToUri(place.path), readText);
+  } catch (error) {
+    if (!(error instanceof LinkedSourceError)) throw error;
+    return { reason: error.message };
   }
 }
 
@@ -162,6 +182,9 @@ async function fileSound(found, place) {
  */
 export async function render(finding, text, place) {
   if (finding.kind === 'audio.file') return fileSound(findAudioFile(finding, place), place);
+  const linked = linkedOrReason(finding, text, place);
+  if (linked.reason) return { reason: linked.reason };
+  ({ finding, text } = linked);
   if (finding.kind === 'wad.synth') {
     // A Wad is rendered where there is Web Audio: in the player's page.
     const { description, reason } = wadOf(finding, text);

@@ -30,6 +30,9 @@ export function soundName(finding, text) {
   const before = (lines[line] ?? '').slice(0, character);
   const bound = /(?:\b(?:const|let|var)\s+|[.\s{,(]|^)([A-Za-z_$][\w$]*)\s*(?::|=(?!=))\s*(?:\(\s*\)\s*=>\s*\{?\s*)?(?:new\s+)?$/.exec(before);
   if (bound && !['return', 'case', 'default'].includes(bound[1])) return bound[1];
+  // A synth bound to a name is called by that name.
+  const synth = finding.payload?.synthRef?.name;
+  if (synth) return synth;
   const variable = finding.payload?.varRef?.name;
   if (variable) return variable;
   const end = finding.range.end.line === line ? finding.range.end.character : undefined;

@@ -10,6 +10,8 @@ import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
+import { linkedSource, readToneSettings, renderZzfx, renderZzfxm } from '../../client/render.mjs';
+import { uriToPath } from '../../client/index.mjs';
 import { CACHE_FILE, INITIALIZED, peakRssKiB, scratch, start } from './helpers.mjs';
 
 const EXTENDED_CACHE_FILE = 'tessaly-cache-extended.sqlite';
@@ -74,7 +76,7 @@ const GAME = {
     '  jump: [1,,300],',
     '  table: [[2], [3]],',
     '};',
-    'export const SONG = [[[.5, 0]], [[1]], [0]];',
+    'export const SONG = [[[.5, 0]], [[[0, 0, 12, 0]]], [0]];',
     '',
   ].join('\n'),
   'src/audio.js': "import * as Tone from 'tone';\nexport const drum = new Tone.MembraneSynth().toDestination();\n",
@@ -110,6 +112,29 @@ describe('the rules a client asks for', () => {
     const walked = async (s) => (await s.scan({})).matches.map((m) => m.uri.slice(pathToFileURL(ws.root).href.length + 1)).sort();
     assert.deepEqual(await walked(extended), ['index.html', 'lib/hits.js', 'src/assets/sounds.js', 'src/audio.js', 'src/main.js']);
     assert.deepEqual(await walked(standard), ['lib/hits.js', 'src/assets/sounds.js', 'src/audio.js', 'src/main.js']);
+  });
+
+  test('every finding of the game renders, its declarations read from the modules that hold them', async (t) => {
+    const ws = workspace(t, GAME);
+    const { s } = await service(t, ws, 'extended');
+    const uri = ws.uri('src/main.js');
+    const text = readFileSync(join(ws.root, 'src/main.js'), 'utf8');
+    const readText = (other) => readFileSync(uriToPath(other), 'utf8');
+    const rendered = [];
+    for (const found of (await s.parse({ uri, text })).findings) {
+      const { finding, text: linked } = linkedSource(found, text, uri, readText);
+      if (finding.kind === 'zzfx.call') rendered.push((await renderZzfx(finding, linked)).params.filter((v) => v !== undefined));
+      if (finding.kind === 'zzfxm.song') rendered.push((await renderZzfxm(finding, linked)).song.sequence);
+      if (finding.kind === 'tone.synth') rendered.push(readToneSettings(finding, linked));
+    }
+    assert.deepEqual(rendered, [
+      [1, 300], [2], [3], [0.5, 220], [0],
+      { synth: 'MembraneSynth', voice: undefined, options: {}, args: ['C1', '8n'] },
+      [4],
+    ]);
+    const [first] = (await s.parse({ uri, text })).findings;
+    assert.throws(() => linkedSource(first, text, uri, () => undefined),
+      { name: 'LinkedSourceError', message: /`SFX.jump` is declared in .*sounds\.js, which cannot be read/ });
   });
 
   test('two services of either rule set share one storage folder and never see the other set', async (t) => {

@@ -12,8 +12,8 @@ import { REPO } from './workbench.mjs';
 
 const require = createRequire(import.meta.url);
 const { pathToUri, startService, uriToPath } = require('tessaly-service');
-const { readToneSettings, readWadSettings, renderZzfx, renderZzfxm } = require('tessaly-service/render');
-const { resolveAudioFile } = await import('tessaly-report/audio-files');
+const { linkedSource, readToneSettings, readWadSettings, renderZzfx, renderZzfxm } = require('tessaly-service/render');
+const { readWorkspaceText, resolveAudioFile } = await import('tessaly-report/audio-files');
 const { soundNames } = await import('../../extension/src/texts.mjs');
 
 /** The kinds with a lens. */
@@ -29,6 +29,12 @@ export async function lensTitle(finding, text, place) {
     return found.reason === 'not found' ? '♪ not found' : `♪ not playable: ${found.reason}`;
   };
   if (finding.kind === 'audio.file') return fileTitle(finding.payload.path);
+  // A declaration in another module is read from there, as the extension reads it.
+  try {
+    ({ finding, text } = linkedSource(finding, text, pathToUri(place.path), (uri) => readWorkspaceText(place.workspace, uriToPath(uri))));
+  } catch (error) {
+    return `♪ not playable: ${error.message}`;
+  }
   if (finding.kind === 'tone.synth') {
     try {
       readToneSettings(finding, text);
@@ -66,7 +72,8 @@ export async function serviceView(folder) {
   const service = startService({ binary: SERVICE_BIN });
   const files = new Map();
   try {
-    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage });
+    // The rules the extension asks for.
+    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage, rules: 'extended' });
     const { matches } = await service.scan({});
     for (const match of matches) {
       if (!match.hasCandidate) continue;
@@ -95,7 +102,7 @@ export async function timeParse(folder, path, text, rounds = 5) {
   const storage = mkdtempSync(join(tmpdir(), 'tessaly-expected-'));
   const service = startService({ binary: SERVICE_BIN });
   try {
-    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage });
+    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage, rules: 'extended' });
     const uri = pathToUri(path);
     await service.parse({ uri, text });
     const times = [];

@@ -503,6 +503,30 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     });
   });
 
+  /** The number of sounds the player has taken. */
+  const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
+
+  /** Clicks the `index`th "▶ Play" lens and waits until the player has played it to its end: what the player shows then. */
+  async function playLens(index, what) {
+    const before = await plays();
+    await browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).nth(index).click();
+    const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, `the player to take ${what}`);
+    return waitUntil(async () => {
+      const now = await frame.evaluate(() => ({
+        state: document.getElementById('play-state').textContent,
+        name: document.getElementById('name').textContent,
+        duration: document.getElementById('player').duration,
+        wave: !document.getElementById('wave').hidden,
+        settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
+      }));
+      assert.ok(!now.state.startsWith('error'), `${what}: the panel says ${now.state}`);
+      return now.state === 'ended' ? now : null;
+    }, 30000, `${what} to end`);
+  }
+
+  /** The peak of the samples played, as the player shows it: they are not silent when it is well above 0. */
+  const peakOf = (shown) => Number(/^peak(.*)$/.exec(shown.settings.find((row) => row.startsWith('peak')) ?? '')?.[1]);
+
   test('12: Wad and Tone.js synths render in the player, under its CSP, and play to their end; a Wad whose settings are a call says so', async () => {
     await scene('12-synths', async () => {
       await wb.command('View: Close All Editor Groups');
@@ -512,25 +536,6 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         && titles.includes('♪ not playable: its settings are not data: `makeWobble(…)` is a call, not data'), LENS_TIMEOUT,
         'Play over the four Tone.js synths, the laser and the blip, and the wobble\'s reason');
       const errorsBefore = browser.consoleErrors.length;
-      const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
-      const playLens = async (index, what) => {
-        const before = await plays();
-        await browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).nth(index).click();
-        const frame = await waitUntil(async () => (await plays()) > before && wb.playFrame(), 30000, `the player to take ${what}`);
-        return waitUntil(async () => {
-          const now = await frame.evaluate(() => ({
-            state: document.getElementById('play-state').textContent,
-            name: document.getElementById('name').textContent,
-            duration: document.getElementById('player').duration,
-            wave: !document.getElementById('wave').hidden,
-            settings: [...document.querySelectorAll('#settings tr')].map((row) => row.textContent),
-          }));
-          assert.ok(!now.state.startsWith('error'), `${what}: the panel says ${now.state}`);
-          return now.state === 'ended' ? now : null;
-        }, 30000, `${what} to end`);
-      };
-      // The rendered samples are not silent: the player shows their peak.
-      const peakOf = (shown) => Number(/^peak(.*)$/.exec(shown.settings.find((row) => row.startsWith('peak')) ?? '')?.[1]);
 
       const laser = await playLens(4, 'the laser');
       assert.equal(laser.name, 'laser (Wad synth)');
@@ -548,6 +553,29 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       const chord = await playLens(0, 'the FM chord');
       assert.ok(chord.settings.includes('synthPolySynth of FMSynth') && peakOf(chord) > 0.1 && peakOf(chord) <= 1, JSON.stringify(chord));
 
+      const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
+      assert.deepEqual(webviewErrors, [], 'no console error in the webview');
+    });
+  });
+
+  test('14: the forms bigger games use play too: a table of sounds, a sound of another module, LittleJS\'s Sound and a bound Tone.js synth', async () => {
+    await scene('14-game-forms', async () => {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile('src/powerups.js');
+      // By line: the magnet, the table's two power-ups, the boost and the chime.
+      await wb.waitForLenses((titles) => titles.filter((t) => t === PLAY).length === 5, LENS_TIMEOUT,
+        'Play over the magnet, the shield, the speed power-up, the boost and the chime');
+      const errorsBefore = browser.consoleErrors.length;
+      for (const [index, what, name] of [
+        [0, 'LittleJS\'s magnet', /^magnet \(ZzFX sound\)$/],
+        [2, 'the speed power-up of the table', /^POWER_UPS\.speed \(ZzFX sound\)$/],
+        [3, 'the boost, kept in sfx.js', /^jumpSound \(ZzFX sound\)$/],
+        [4, 'the chime, a synth bound to a name', /^chime \(Tone\.js synth\)$/],
+      ]) {
+        const shown = await playLens(index, what);
+        assert.match(shown.name, name, what);
+        assert.ok(shown.wave && peakOf(shown) > 0.05, `${what}: ${JSON.stringify(shown)}`);
+      }
       const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
       assert.deepEqual(webviewErrors, [], 'no console error in the webview');
     });

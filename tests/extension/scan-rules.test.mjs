@@ -20,7 +20,7 @@ const scratch = mkdtempSync(join(tmpdir(), 'tessaly-rules-'));
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
 const FILES = [
-  'a.ts', 'b.JS', 'c.mjs', 'd.mts', 'e.d.ts', '.js', '.eslintrc.js', 'f.cjs', 'g.tsx', 'h.jsx', 'i.vue', 'j.', 'k.js.map',
+  'a.ts', 'b.JS', 'c.mjs', 'p.html', 'q.htm', 'r.HTML', 's.xhtml', 'd.mts', 'e.d.ts', '.js', '.eslintrc.js', 'f.cjs', 'g.tsx', 'h.jsx', 'i.vue', 'j.', 'k.js.map',
   'src/a.js', 'src/a.test.ts', 'src/Build/x.js', 'src/ünï cødé.js', 'src/a#b?.js', 'src/back\\slash.js',
   'vendor/lib.js', 'vendor/deep/more.ts', '.vscode/s.js', 'Dist/y.js',
   ...SKIPPED_FOLDERS.flatMap((folder) => [`${folder}/z.js`, `src/${folder}/z.js`]),
@@ -42,18 +42,22 @@ describe('scanLists', () => {
     writeFileSync(join(root, file), 'zzfx(1)\n');
   }
 
-  test('accepts exactly the files the service\'s walk lists, under every setting', async () => {
-    const service = startService({ binary });
-    try {
-      await service.initialize({ workspaceRoot: pathToUri(root), storageUri: join(scratch, 'cache') });
-      for (const settings of SETTINGS) {
-        const { matches } = await service.scan({ include: settings.include ?? null, exclude: settings.exclude ?? null });
-        const walked = matches.map((m) => m.uri).sort();
-        const accepted = FILES.map((file) => join(root, file)).filter((path) => scanLists(root, path, settings)).map(pathToUri).sort();
-        assert.deepEqual(accepted, walked, JSON.stringify(settings));
+  test('accepts exactly the files the service\'s walk lists, under every setting and either rule set', async () => {
+    for (const rules of ['standard', 'extended']) {
+      const service = startService({ binary });
+      try {
+        await service.initialize({ workspaceRoot: pathToUri(root), storageUri: join(scratch, 'cache'), rules });
+        for (const settings of SETTINGS) {
+          const { matches } = await service.scan({ include: settings.include ?? null, exclude: settings.exclude ?? null });
+          const walked = matches.map((m) => m.uri).sort();
+          const pages = rules === 'extended';
+          const accepted = FILES.map((file) => join(root, file)).filter((path) => scanLists(root, path, settings, { pages }))
+            .map(pathToUri).sort();
+          assert.deepEqual(accepted, walked, `${rules} ${JSON.stringify(settings)}`);
+        }
+      } finally {
+        await service.shutdown();
       }
-    } finally {
-      await service.shutdown();
     }
   });
 

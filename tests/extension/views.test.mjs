@@ -167,6 +167,8 @@ test('a sound is named by what its code is bound to, else by its first words', (
   ];
   for (const [text, at, name] of cases) assert.equal(call(text, at), name, text);
   assert.equal(call('zzfx(...hitSfx);', 0, { varRef: { name: 'hitSfx' } }), 'hitSfx');
+  assert.equal(call('synth.triggerAttackRelease(note, 1);', 0, { synthRef: { name: 'synth' }, varRef: { name: 'note' } }), 'synth',
+    'a bound synth by its own name, not its note\'s');
   assert.equal(soundName({ kind: 'audio.file', payload: { path: 'sfx/a.wav' }, range: { start: { line: 0, character: 0 }, end: { line: 0, character: 9 } } },
     "const a = new Audio('sfx/a.wav');"), 'sfx/a.wav');
 });

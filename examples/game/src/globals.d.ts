@@ -19,6 +19,12 @@ declare namespace Tone {
   class PolySynth { constructor(voice?: typeof Synth, options?: object); toDestination(): this; triggerAttackRelease(notes: (string | number)[], duration: string | number): this; }
 }
 
+/** LittleJS's sound: a ZzFX parameter list, built once and played many times. */
+declare class Sound {
+  constructor(zzfxSound: (number | undefined)[], range?: number, taper?: number);
+  play(pos?: unknown, volume?: number, pitch?: number): AudioBufferSourceNode;
+}
+
 declare class Wad {
   constructor(settings: object);
   play(options?: object): Promise<void>;
