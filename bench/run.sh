@@ -4,7 +4,7 @@
 # (scripts/setup.sh --bench), the corpus (bench/corpus.sh) and ast-grep, both in
 # scratch folders outside the repository; builds with -DTESSALY_BENCH=ON.
 #
-#   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse pathological hash db
+#   bench/run.sh [NAME ...]     NAME: position json framing_memory model parse extended pathological hash db
 #                               walk scan scan_synthetic handler typing astgrep bundle wasm editor
 #                               (default: all of these), or windows (only when named: the
 #                               Windows build under Wine, see bench/README.md)
@@ -25,7 +25,7 @@ tools="${TESSALY_BENCH_TOOLS:-$HOME/.cache/tessaly-bench-tools}"
 rounds="${BENCH_ROUNDS:-2}"
 astgrep_version=0.51.1
 unset TESSALY_CORPUS  # each benchmark below is given its own
-all=(position json framing_memory model parse pathological hash db walk scan scan_synthetic handler typing astgrep bundle wasm editor)
+all=(position json framing_memory model parse extended pathological hash db walk scan scan_synthetic handler typing astgrep bundle wasm editor)
 selected=("$@")
 ((${#selected[@]})) || selected=("${all[@]}")
 
@@ -108,6 +108,7 @@ run json "" json_bench
 run framing_memory "" framing_memory_bench "$build/tessaly-service"
 run model "" model_bench
 run parse "" parse_bench "$corpus" "$rounds"
+run extended "" extended_bench "$corpus" "$rounds"
 run pathological "" pathological_bench "$rounds"
 run hash "" hash_bench "$corpus"
 run db "" db_bench

@@ -455,9 +455,10 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
     await scene('11-audio-file', async () => {
       await wb.command('View: Close All Editor Groups');
       await wb.openFile('src/assets.js');
-      await wb.waitForLenses((titles) => titles.includes(PLAY) && titles.filter((t) => t === '♪ not found').length === 2
+      await wb.waitForLenses((titles) => titles.includes(PLAY) && titles.filter((t) => t === '♪ not found').length === 3
         && titles.some((t) => t.startsWith('♪ not playable: a URL')), LENS_TIMEOUT,
-        'Play over sfx/thunder.wav, "♪ not found" over the linked sfx/wind.ogg and the missing music/ending.flac, and the URL\'s reason');
+        'Play over sfx/thunder.wav, "♪ not found" over the linked sfx/wind.ogg, the missing music/ending.flac and the menu track '
+        + 'named outside any call, and the URL\'s reason');
       const lens = browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).first();
       await lens.scrollIntoViewIfNeeded();
       const plays = async () => Number(await (await wb.playFrame())?.evaluate(() => document.body.dataset.plays) ?? 0);
@@ -574,7 +575,9 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       ]) {
         const shown = await playLens(index, what);
         assert.match(shown.name, name, what);
-        assert.ok(shown.wave && peakOf(shown) > 0.05, `${what}: ${JSON.stringify(shown)}`);
+        assert.ok(shown.wave && shown.duration > 0.05, `${what}: ${JSON.stringify(shown)}`);
+        // A ZzFX sound shows its parameters; a synth, which the page renders, the peak of its samples.
+        if (name.source.includes('Tone')) assert.ok(peakOf(shown) > 0.05, `${what}: ${JSON.stringify(shown)}`);
       }
       const webviewErrors = browser.consoleErrors.slice(errorsBefore).filter((e) => /webview|vscode-resource|vscode-cdn/.test(e.url));
       assert.deepEqual(webviewErrors, [], 'no console error in the webview');
