@@ -68,12 +68,14 @@ async function main() {
   let files;
   let version;
   try {
-    const init = await service.initialize({ workspaceRoot: pathToUri(options.folder), storageUri: storage });
+    // The rules the extension asks for: the forms games write, imports among them.
+    const init = await service.initialize({ workspaceRoot: pathToUri(options.folder), storageUri: storage, rules: 'extended' });
     version = init.version;
     console.log(`tessaly-service ${init.version}`);
     console.log(`workspace  ${options.folder}`);
     const cacheNote = init.degraded ? 'unusable, the service fell back to memory' : 'temporary, removed at the end';
-    console.log(`cache      ${join(storage, 'tessaly-cache.sqlite')} (${cacheNote})`);
+    const cacheFile = init.rules === 'extended' ? 'tessaly-cache-extended.sqlite' : 'tessaly-cache.sqlite';
+    console.log(`cache      ${join(storage, cacheFile)} (${cacheNote})`);
     files = await parseWorkspace(service, options.folder);
   } finally {
     const exit = await service.shutdown();
@@ -132,7 +134,9 @@ async function parseWorkspace(service, folder) {
       continue;
     }
     const { findings } = await service.parse({ uri: match.uri, text });
-    files.push({ match, name: relative(folder, path), path, text, source: sourceFile(text), findings });
+    // The description reads declarations in other modules of the workspace too.
+    const source = { ...sourceFile(text), path, workspace: folder };
+    files.push({ match, name: relative(folder, path), path, text, source, findings });
   }
   shown.done();
   return files.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
@@ -141,19 +145,19 @@ async function parseWorkspace(service, folder) {
 function printFindings(files) {
   const flagged = files.filter((f) => f.match.hasCandidate).length;
   console.log();
-  console.log(`workspace/scan listed ${plural(files.length, 'file')}; ${flagged} of them mention "zzfx" or an audio file name (hasCandidate).`);
+  console.log(`workspace/scan listed ${plural(files.length, 'file')}; ${flagged} of them may hold audio code (hasCandidate).`);
   if (files.length === 0) {
-    console.log('It lists .ts, .tsx, .js, .jsx, .mjs and .cjs files outside node_modules, .git, dist, build and the like.');
+    console.log('It lists .ts, .tsx, .js, .jsx, .mjs, .cjs, .html and .htm files outside node_modules, .git, dist, build and the like.');
     return;
   }
   console.log('document/parse was sent for every listed file all the same: that quick text test');
-  console.log('does not see Tone.js and Wad code.');
+  console.log('looks for a few words ("zzfx", "sound", "triggerAttack", "wad", "<script") and audio file names only.');
 
   // A large workspace lists only the files that matter here.
   const shown = files.length <= 20 ? files : files.filter((f) => f.match.hasCandidate || f.findings.length > 0);
   if (shown.length > 0) {
     console.log();
-    printTable(['File', 'Mentions zzfx or an audio file', 'Findings'],
+    printTable(['File', 'May hold audio code', 'Findings'],
       shown.map((f) => [f.name, f.match.hasCandidate ? 'yes' : 'no', String(f.findings.length)]));
     const rest = files.length - shown.length;
     if (rest > 0) console.log(`(and ${plural(rest, 'more file')} with neither a mention nor a finding)`);

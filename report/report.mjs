@@ -8,9 +8,9 @@ import { createRequire } from 'node:module';
 import { basename, dirname, join, relative } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { describe, human, sourceFile, sourceOf } from './describe.mjs';
+import { declaringModule, describe, human, linkedSourceOf, sourceFile, sourceOf } from './describe.mjs';
 import {
-  DEFAULT_SEED, MAX_SECONDS, MAX_SONG_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm,
+  DEFAULT_SEED, LinkedSourceError, MAX_SECONDS, MAX_SONG_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm,
 } from 'tessaly-service/render';
 import { resolveAudioFile } from './audio-files.mjs';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
@@ -150,8 +150,9 @@ function reportTarget(folder) {
   }
 }
 
-function variableSetting(source, varRef) {
-  if (!varRef?.defRange) return [];
+function variableSetting(source, varRef, file) {
+  // A declaration in another module is named by the description, not shown from this text.
+  if (!varRef?.defRange || declaringModule(file, varRef)) return [];
   return [{ label: varRef.name, code: excerpt(source, varRef.defRange) }];
 }
 
@@ -205,7 +206,8 @@ function wavName(usedNames, fileName, pos) {
  */
 async function renderEntry(entry, finding, file, { folder, seed, budget, usedNames }) {
   try {
-    const sound = await renderZzfx(finding, file.text, { seed, maxSeconds: Math.min(MAX_SECONDS, budget.seconds) });
+    const linked = linkedSourceOf(file, finding);
+    const sound = await renderZzfx(linked.finding, linked.text, { seed, maxSeconds: Math.min(MAX_SECONDS, budget.seconds) });
     const name = wavName(usedNames, file.name, finding.range.start);
     writeFileSync(join(folder, name), sound.wav);
     const seconds = sound.samples.length / sound.sampleRate;
@@ -213,7 +215,7 @@ async function renderEntry(entry, finding, file, { folder, seed, budget, usedNam
     entry.sound = { file: name, seconds, params: sound.params, names: ZZFX_PARAM_NAMES, ...waveformPath(sound.samples) };
     return true;
   } catch (error) {
-    if (!(error instanceof ZzfxRenderError)) throw error;
+    if (!(error instanceof ZzfxRenderError) && !(error instanceof LinkedSourceError)) throw error;
     entry.reason = error.overAllowance ? BUDGET_REASON : error.message;
     return false;
   }
@@ -222,7 +224,8 @@ async function renderEntry(entry, finding, file, { folder, seed, budget, usedNam
 /** renderEntry for a ZzFXM song: a stereo WAV, its waveform drawn from the mix of both channels. */
 async function renderSongEntry(entry, finding, file, { folder, seed, budget, usedNames }) {
   try {
-    const song = await renderZzfxm(finding, file.text, { seed, maxSeconds: Math.min(MAX_SONG_SECONDS, budget.seconds) });
+    const linked = linkedSourceOf(file, finding);
+    const song = await renderZzfxm(linked.finding, linked.text, { seed, maxSeconds: Math.min(MAX_SONG_SECONDS, budget.seconds) });
     const [left, right] = song.channels;
     const name = wavName(usedNames, file.name, finding.range.start);
     writeFileSync(join(folder, name), song.wav);
@@ -232,7 +235,7 @@ async function renderSongEntry(entry, finding, file, { folder, seed, budget, use
     entry.sound = { file: name, seconds, params: [], names: [], ...waveformPath(mix) };
     return true;
   } catch (error) {
-    if (!(error instanceof ZzfxRenderError)) throw error;
+    if (!(error instanceof ZzfxRenderError) && !(error instanceof LinkedSourceError)) throw error;
     entry.reason = error.overAllowance ? BUDGET_REASON : error.message;
     return false;
   }
@@ -248,8 +251,10 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
   let findings = 0;
 
   const pageFiles = [];
-  for (const [fileIndex, file] of files.entries()) {
-    const source = sourceFile(file.text);
+  for (const [fileIndex, given] of files.entries()) {
+    // Declarations in other modules are read inside the workspace alone.
+    const file = { ...given, workspace };
+    const source = { ...sourceFile(file.text), path: file.path, workspace };
     const ids = anchors(fileIndex, file.name);
     const entries = [];
     for (const [findingIndex, finding] of file.findings.entries()) {
@@ -282,12 +287,12 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
         }
         case 'wad.synth':
           // The constructor call holds the settings, or names the variable whose initializer is shown.
-          entry.settings = variableSetting(source, p.varRef);
+          entry.settings = variableSetting(source, p.varRef, file);
           entry.note = WAD_NOTE;
           break;
         case 'tone.synth':
           // The chain shows the synth's options; a note given through a variable is shown too.
-          entry.settings = variableSetting(source, p.varRef);
+          entry.settings = variableSetting(source, p.varRef, file);
           entry.note = TONE_NOTE;
           break;
         default:

@@ -12,6 +12,7 @@ namespace tessaly_service {
 namespace {
 
 constexpr std::size_t kMostModuleBytes = std::size_t{1} << 20;
+constexpr std::size_t kMostPageScripts = 64;
 
 /// Endings tried after the name as written: TypeScript and JavaScript sources, then a folder's index.
 constexpr std::array<std::string_view, 11> kTriedEndings = {
@@ -49,6 +50,21 @@ WorkspaceModules::WorkspaceModules(std::string root) : root_(std::move(root)) {
   while (root_.size() > 1 && platform::is_path_separator(root_.back())) root_.pop_back();
 }
 
+bool WorkspaceModules::reachable(const std::string& candidate) const {
+  const std::optional<std::vector<std::string_view>> root = pieces_of(root_);
+  const std::optional<std::vector<std::string_view>> below = pieces_of(candidate);
+  if (!root || !below || below->size() <= root->size()) return false;
+  for (std::size_t k = 0; k < root->size(); ++k) {
+    if ((*below)[k] != (*root)[k]) return false;
+  }
+  for (std::size_t k = root->size() + 1; k <= below->size(); ++k) {
+    const std::optional<platform::EntryType> type = platform::own_entry_type(joined(root_, *below, root->size(), k));
+    const platform::EntryType wanted = k == below->size() ? platform::EntryType::Regular : platform::EntryType::Directory;
+    if (type != wanted) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> WorkspaceModules::resolve(std::string_view importer_path, std::string_view specifier) const {
   if (root_.empty() || specifier.find('\0') != std::string_view::npos) return std::nullopt;
   if (!(specifier.starts_with("./") || specifier.starts_with("../"))) return std::nullopt;  // a package, a URL or an absolute path
@@ -68,17 +84,6 @@ std::optional<std::string> WorkspaceModules::resolve(std::string_view importer_p
   for (std::size_t k = root->size(); k < pieces->size(); ++k) {
     if ((*pieces)[k] == "node_modules") return std::nullopt;
   }
-  // Below the root, every folder must be a folder and the file a regular file, none a link.
-  const auto reachable = [&](const std::string& candidate) {
-    const std::optional<std::vector<std::string_view>> below = pieces_of(candidate);
-    if (!below || below->size() <= root->size()) return false;
-    for (std::size_t k = root->size() + 1; k <= below->size(); ++k) {
-      const std::optional<platform::EntryType> type = platform::own_entry_type(joined(root_, *below, root->size(), k));
-      const platform::EntryType wanted = k == below->size() ? platform::EntryType::Regular : platform::EntryType::Directory;
-      if (type != wanted) return false;
-    }
-    return true;
-  };
   const std::string base = joined(root_, *pieces, root->size(), pieces->size());
   if (reachable(base)) return base;
   for (std::string_view ending : kTriedEndings) {
@@ -99,6 +104,47 @@ std::optional<ModuleText> WorkspaceModules::read(std::string_view importer_uri, 
   std::optional<platform::FileContent> content = platform::read_regular_file(*path, kMostModuleBytes);
   if (!content) return std::nullopt;
   return ModuleText{path_to_uri(*path), std::move(content->bytes)};
+}
+
+std::vector<PageScript> WorkspaceModules::page_scripts(std::string_view document_uri) {
+  const std::string document = uri_to_path(document_uri);
+  const std::optional<std::vector<std::string_view>> root = pieces_of(root_);
+  const std::optional<std::vector<std::string_view>> pieces = pieces_of(document);
+  if (root_.empty() || !root || !pieces || pieces->size() <= root->size() || !reachable(document)) return {};
+  const bool is_page = is_html_page(document);
+  // From the document's folder up to the root, nearest first.
+  for (std::size_t depth = pieces->size() - 1; depth >= root->size(); --depth) {
+    const std::string page = joined(root_, *pieces, root->size(), depth).append("/index.html");
+    std::optional<platform::FileContent> content;
+    if (reachable(page)) content = platform::read_regular_file(page, kMostModuleBytes);
+    if (content) {
+      std::vector<PageScript> scripts;
+      bool loads_document = is_page && page == document;
+      for (std::string_view src : script_sources_of_page(content->bytes)) {
+        // Only files beside the page: a URL or a protocol-relative address is never read.
+        if (src.find(':') != std::string_view::npos || src.starts_with("//")) continue;
+        src = src.substr(0, src.find_first_of("?#"));
+        // A page's "/x.js" and "x.js" name files beside it, as a server of its folder gives them.
+        std::string specifier;
+        if (src.starts_with("/")) {
+          specifier.append(".").append(src);
+        } else if (src.starts_with("./") || src.starts_with("../")) {
+          specifier.append(src);
+        } else {
+          specifier.append("./").append(src);
+        }
+        const std::optional<std::string> path = resolve(page, specifier);
+        if (path && *path == document) {
+          loads_document = true;
+          continue;
+        }
+        if (scripts.size() < kMostPageScripts) scripts.push_back(PageScript{path_to_uri(page), std::move(specifier)});
+      }
+      if (loads_document) return scripts;
+    }
+    if (depth == root->size()) break;
+  }
+  return {};
 }
 
 }  // namespace tessaly_service

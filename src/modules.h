@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "parse.h"
 
@@ -22,11 +23,19 @@ class WorkspaceModules final : public ModuleReader {
 
   std::optional<ModuleText> read(std::string_view importer_uri, std::string_view specifier) override;
 
+  /// The scripts of the nearest index.html, from the document's folder up to the root,
+  /// that loads the document with a `<script src>` (or is the document): its other
+  /// local scripts, in its order. Pages are read as modules are, links never followed.
+  std::vector<PageScript> page_scripts(std::string_view document_uri) override;
+
   /// The file `specifier` names from `importer_path` inside the root, as read() would
   /// take it; nothing when it names none.
   std::optional<std::string> resolve(std::string_view importer_path, std::string_view specifier) const;
 
  private:
+  /// True when every piece of `path` below the root is a folder, and the last a regular file.
+  bool reachable(const std::string& path) const;
+
   std::string root_;  // without a trailing separator
 };
 

@@ -48,12 +48,25 @@ struct ModuleText {
   std::string text;
 };
 
+/// A script that a page loads: the page, and its `src` as the page writes it.
+struct PageScript {
+  std::string page_uri;
+  std::string src;
+};
+
 /// Where the extended rules read the modules a document imports from.
 class ModuleReader {
  public:
   /// The module that `specifier` (as the import writes it) names when the module
   /// `importer_uri` imports it; nothing when it names no module that may be read.
   virtual std::optional<ModuleText> read(std::string_view importer_uri, std::string_view specifier) = 0;
+  /// The other scripts of the page that loads the document (as a classic script, or
+  /// the page itself), whose top-level names the document sees as globals, in the
+  /// page's order; read each with read(page_uri, src). None by default.
+  virtual std::vector<PageScript> page_scripts(std::string_view document_uri) {
+    (void)document_uri;
+    return {};
+  }
 
  protected:
   ~ModuleReader() = default;
@@ -79,6 +92,9 @@ std::optional<Analysed> analyse_text(std::string_view uri, std::string_view text
 
 /// True when the extended rules read `uri` as an HTML page: its inline scripts.
 bool is_html_page(std::string_view uri);
+
+/// The `src` of each script a page loads, in its order (type JavaScript or module).
+std::vector<std::string_view> script_sources_of_page(std::string_view page);
 
 /// True when find_audio_findings would parse `uri` with the tsx grammar.
 bool uses_tsx_grammar(std::string_view uri);

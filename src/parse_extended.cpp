@@ -150,11 +150,13 @@ bool is_html_page(std::string_view uri) {
   return ends_with_lowered(uri, ".html") || ends_with_lowered(uri, ".htm");
 }
 
-std::string inline_scripts_of_page(std::string_view page) {
-  std::string kept(page.size(), ' ');
-  for (std::size_t k = 0; k < page.size(); ++k) {
-    if (page[k] == '\n' || page[k] == '\r') kept[k] = page[k];
-  }
+namespace {
+
+/// Calls visit(tag, body_start, close) for each script element of a page: its start
+/// tag (without the closing '>'), where its body starts, and where its closing tag
+/// starts (npos when it is not closed). Each tag is met once; the scan ends on any text.
+template <class Visit>
+void for_each_script(std::string_view page, Visit&& visit) {
   std::size_t at = 0;
   while (at < page.size()) {
     const std::size_t open = text::find_ascii_lowered(page, "<script", at);
@@ -163,18 +165,37 @@ std::string inline_scripts_of_page(std::string_view page) {
     if (tag_end == std::string_view::npos) break;
     const std::string_view tag = page.substr(open, tag_end - open);
     const std::size_t close = text::find_ascii_lowered(page, "</script", tag_end + 1);
-    const std::size_t body_end = close == std::string_view::npos ? page.size() : close;
-    // A script with a src is a file of its own; one of another type is not JavaScript.
     const std::string_view after_name = tag.substr(std::string_view("<script").size());
-    const bool script_tag = after_name.empty() || after_name[0] == ' ' || after_name[0] == '\t' ||
-                            after_name[0] == '\n' || after_name[0] == '\r' || after_name[0] == '/';
-    if (script_tag && !attribute_of(tag, "src") && runs_as_javascript(attribute_of(tag, "type"))) {
-      std::copy(page.begin() + static_cast<std::ptrdiff_t>(tag_end + 1), page.begin() + static_cast<std::ptrdiff_t>(body_end),
-                kept.begin() + static_cast<std::ptrdiff_t>(tag_end + 1));
-      if (close != std::string_view::npos) kept[close] = ';';
-    }
+    const bool script_tag = after_name.empty() || is_tag_space(after_name[0]);
+    if (script_tag && runs_as_javascript(attribute_of(tag, "type"))) visit(tag, tag_end + 1, close);
     at = close == std::string_view::npos ? page.size() : close + 1;
   }
+}
+
+}  // namespace
+
+std::vector<std::string_view> script_sources_of_page(std::string_view page) {
+  std::vector<std::string_view> sources;
+  for_each_script(page, [&](std::string_view tag, std::size_t, std::size_t) {
+    const std::optional<std::string_view> src = attribute_of(tag, "src");
+    if (src && !src->empty()) sources.push_back(*src);
+  });
+  return sources;
+}
+
+std::string inline_scripts_of_page(std::string_view page) {
+  std::string kept(page.size(), ' ');
+  for (std::size_t k = 0; k < page.size(); ++k) {
+    if (page[k] == '\n' || page[k] == '\r') kept[k] = page[k];
+  }
+  // A script with a src is a file of its own; one of another type is not JavaScript.
+  for_each_script(page, [&](std::string_view tag, std::size_t body, std::size_t close) {
+    if (attribute_of(tag, "src")) return;
+    const std::size_t body_end = close == std::string_view::npos ? page.size() : close;
+    std::copy(page.begin() + static_cast<std::ptrdiff_t>(body), page.begin() + static_cast<std::ptrdiff_t>(body_end),
+              kept.begin() + static_cast<std::ptrdiff_t>(body));
+    if (close != std::string_view::npos) kept[close] = ';';
+  });
   return kept;
 }
 

@@ -36,6 +36,7 @@ struct Declaration {
   TSNode value;  // null: a parameter, or a name declared without a value
   std::uint64_t scope_start;
   std::uint64_t scope_end;
+  bool top_level;  // in the module's own scope: a global of a classic script
   std::optional<bool> reassigned = std::nullopt;  // found once, on first use
 };
 
@@ -177,6 +178,8 @@ struct Linker::State {
   std::size_t asked = 0;
   std::uint64_t bytes = 0;
   bool read_other = false;
+  std::optional<std::vector<PageScript>> page_scripts;        // asked for on the first global looked up
+  std::map<std::string, Module*, std::less<>> page_modules;  // by page URI and src; null: none
 
   State(Analysis& a, TSNode root, ModuleReader* modules_reader) : analysis(a), reader(modules_reader) {
     document.uri = std::string(a.uri);
@@ -203,7 +206,7 @@ struct Linker::State {
       if (!g.is(name, NodeKind::Identifier) && !g.is(name, NodeKind::ShorthandPropertyIdentifierPattern)) return;
       std::vector<Declaration>& list = m.declarations[m.text_of(name)];
       if (list.size() < kMostDeclarationsOfName) {
-        list.push_back({value, scopes.back().start, scopes.back().end});
+        list.push_back({value, scopes.back().start, scopes.back().end, scopes.back().depth == 0});
       } else {
         m.crowded.insert(m.text_of(name));
       }
@@ -341,14 +344,14 @@ struct Linker::State {
     if (reader != nullptr && asked < kMostModules) {
       ++asked;
       read_other = true;
-      found = read_module(from, specifier);
+      found = read_module(from.uri, specifier);
     }
     from.imported.emplace(specifier, found);
     return found;
   }
 
-  Module* read_module(Module& from, std::string_view specifier) {
-    std::optional<ModuleText> read = reader->read(from.uri, specifier);
+  Module* read_module(std::string_view importer_uri, std::string_view specifier) {
+    std::optional<ModuleText> read = reader->read(importer_uri, specifier);
     if (!read) return nullptr;
     const std::string path = uri_to_path(read->uri);
     if (path == uri_to_path(document.uri)) return &document;  // a cycle back to the document reads its live text
@@ -416,7 +419,44 @@ struct Linker::State {
       if (from == nullptr) return std::nullopt;
       return export_value(*from, it->second.imported, steps);
     }
+    return global_value(name, steps);
+  }
+
+  /// A name no module declares or imports: a top-level name of another script of the
+  /// page that loads the document, which classic scripts share as globals.
+  std::optional<Value> global_value(std::string_view name, Steps& steps) {
+    if (reader == nullptr) return std::nullopt;
+    if (!page_scripts) {
+      page_scripts = reader->page_scripts(document.uri);
+      read_other = true;  // the answer depends on the page and its scripts
+    }
+    for (const PageScript& script : *page_scripts) {
+      Module* m = page_module(script);
+      if (m == nullptr || m == &document) continue;
+      bind(*m);
+      if (m->crowded.contains(name)) return std::nullopt;
+      const auto it = m->declarations.find(name);
+      if (it == m->declarations.end()) continue;
+      for (Declaration& declaration : it->second) {
+        if (!declaration.top_level) continue;
+        if (is_null(declaration.value) || assigned_in_scope(*m, name, declaration)) return std::nullopt;
+        return expression_value(*m, declaration.value, steps);
+      }
+    }
     return std::nullopt;
+  }
+
+  Module* page_module(const PageScript& script) {
+    std::string key = script.page_uri;
+    key.append(1, '\0').append(script.src);
+    if (const auto it = page_modules.find(key); it != page_modules.end()) return it->second;
+    Module* found = nullptr;
+    if (asked < kMostModules) {
+      ++asked;
+      found = read_module(script.page_uri, script.src);
+    }
+    page_modules.emplace(std::move(key), found);
+    return found;
   }
 
   std::optional<Value> expression_value(Module& m, TSNode node, Steps& steps) {
@@ -437,7 +477,13 @@ struct Linker::State {
         const std::optional<std::string_view> key = member_key(m, node);
         if (!key) return Value{&m, node};
         const TSNode object = g.field(node, FieldObject);
-        if (g.is(unwrapped(g, object), NodeKind::This)) return Value{&m, node};
+        if (g.is(unwrapped(g, object), NodeKind::This)) {
+          // `this.synth`: the one assignment (or class field) of that member in the module.
+          bind(m);
+          const auto it = m.member_assignments.find(m.text_of(node));
+          if (it == m.member_assignments.end() || it->second.size() != 1) return std::nullopt;
+          return expression_value(m, it->second.front(), steps);
+        }
         const std::optional<Value> owner = expression_value(m, object, steps);
         if (!owner) return std::nullopt;
         return member_value(*owner, *key, steps);
@@ -712,6 +758,8 @@ struct Linker::State {
     } else {
       return std::nullopt;
     }
+    // Tone's MonoSynth too, which the standard rules' table leaves out.
+    if (type_name == "MonoSynth") return "MonoSynth";
     return tone_synth_type_named(type_name);
   }
 
@@ -787,16 +835,8 @@ std::optional<ToneConstruction> Linker::bound_tone_synth(TSNode object, std::vec
   s.bind(m);
   std::optional<Value> value;
   Steps steps;
-  if (g.is(object, NodeKind::MemberExpression)) {
-    // `this.synth`: the one assignment (or class field) of that member in the file.
-    const auto it = m.member_assignments.find(m.text_of(object));
-    if (it != m.member_assignments.end() && it->second.size() == 1) {
-      value = s.expression_value(m, it->second.front(), steps);
-    } else if (it == m.member_assignments.end()) {
-      value = s.expression_value(m, object, steps);
-    }
-  } else if (g.is(object, NodeKind::Identifier)) {
-    value = s.name_value(m, m.text_of(object), start_of(object), steps);
+  if (g.is(object, NodeKind::MemberExpression) || g.is(object, NodeKind::Identifier)) {
+    value = s.expression_value(m, object, steps);
   }
   if (!value || is_null(value->node)) return std::nullopt;
   Module& home = *value->module;

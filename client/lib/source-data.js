@@ -179,20 +179,46 @@ function readSourceData(text, start, end = text.length) {
  * The comma-separated values from offset `start` of `text` up to `end` (an
  * argument list without its parentheses): the values, or a SourceDataError.
  */
-function readSourceList(text, start, end) {
+/**
+ * The values of a comma-separated list between `start` and `end`. From position
+ * `optionalFrom` on, a value that is not data is read as undefined instead of refused
+ * (a trigger call's time, such as `Tone.now() + 0.5`, which an offline render does
+ * not need).
+ */
+function readSourceList(text, start, end, { optionalFrom = Infinity } = {}) {
   const ctx = reader(text);
   const values = [];
   let at = start;
   for (;;) {
     const token = tokenAt(text, at);
     if (!token || token.start >= end) return values;
-    const { value, end: after } = readAt(ctx, at);
+    let value;
+    let after;
+    try {
+      ({ value, end: after } = readAt(ctx, at));
+    } catch (error) {
+      if (!(error instanceof SourceDataError) || values.length < optionalFrom) throw error;
+      [value, after] = [undefined, endOfExpression(ctx, at, end)];
+    }
     values.push(value);
     const next = tokenAt(text, after);
     if (!next || next.start >= end) return values;
     if (!(next.type === 'punct' && next.text === ',')) refuse(next, 'follows a value where a comma should');
     at = next.end;
   }
+}
+
+/** Where the expression at `at` ends: before the next comma outside brackets, or at `end`. */
+function endOfExpression(ctx, at, end) {
+  let depth = 0;
+  let last = at;
+  for (let token = next(ctx, at); token && token.start < end; token = next(ctx, token.end)) {
+    if (token.type === 'punct' && '([{'.includes(token.text)) depth++;
+    if (token.type === 'punct' && ')]}'.includes(token.text)) depth--;
+    if (depth < 0 || (depth === 0 && token.type === 'punct' && token.text === ',')) return last;
+    last = token.end;
+  }
+  return last;
 }
 
 module.exports = { SourceDataError, readSourceData, readSourceList };

@@ -113,7 +113,10 @@ function readToneSettings(finding, text) {
       const call = expect(text, method.end, '(', `its .${method.text} is not a call`);
       const done = closing(text, call.start, part.end);
       if (method.text === 'triggerAttackRelease') {
-        const args = data(() => readSourceList(text, call.end, done.start));
+        // The note (a NoiseSynth has none) and the duration are data; a time or a
+        // velocity that is not is left to its default, as the sound is the same.
+        const optionalFrom = synth === 'NoiseSynth' ? 1 : 2;
+        const args = data(() => readSourceList(text, call.end, done.start, { optionalFrom }));
         return { synth, voice, options, args };
       }
       if (method.text === 'connect' || method.text === 'chain' || method.text === 'fan') {

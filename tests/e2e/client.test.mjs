@@ -61,17 +61,26 @@ function runDemo(...args) {
 test('the demo shows the example game\'s findings in an aligned table', () => {
   const out = runDemo();
   assert.match(out, /^workspace {2}.*examples\/game$/m);
-  assert.match(out, new RegExp(`^cache {6}${tmpdir()}/tessaly-demo-\\w+/\\.tessaly-cache/tessaly-cache\\.sqlite \\(temporary`, 'm'));
-  assert.match(out, /^workspace\/scan listed 8 files; 6 of them mention "zzfx" or an audio file name \(hasCandidate\)\.$/m);
-  // Files without "zzfx" or a file name are parsed too, and some hold findings.
-  assert.match(out, /^src\/synths\.ts +no +7$/m);
+  // The demo asks for the extended rules, whose cache file is their own.
+  assert.match(out, new RegExp(`^cache {6}${tmpdir()}/tessaly-demo-\\w+/\\.tessaly-cache/tessaly-cache-extended\\.sqlite \\(temporary`, 'm'));
+  assert.match(out, /^workspace\/scan listed 10 files; 9 of them may hold audio code \(hasCandidate\)\.$/m);
+  // Files the quick test passes over are parsed too; the page's scripts are read.
+  assert.match(out, /^src\/synths\.ts +yes +7$/m);
   assert.match(out, /^src\/levels\.ts +no +0$/m);
+  assert.match(out, /^index\.html +yes +0$/m);
   for (const row of [
     // The parameters the renderer reads, by name; calls it cannot read show their source.
     /^src\/sfx\.js +10:3 +zzfx\.call +params from jumpSound \(declared on line 5\): volume 1\.5, randomness 0\.05, frequency 270, sustain 0\.03, release 0\.13, shapeCurve 1\.6, delay 0\.04, sustainVolume 0\.7, decay 0\.05$/m,
     /^src\/sfx\.js +16:18 +zzfx\.call +not renderable: zzfx\(1, \.05, 880 \+ combo \* 40, \.01, \.1, \.2\)$/m,
     /^src\/ui\/Hud\.tsx +26:69 +zzfx\.call +params from clickSound/m, // column 69 in UTF-16 units, byte 73
-    /^src\/main\.ts +46:3 +zzfx\.call +not renderable: zzfx\(\.\.\.tick\); tick \(no top-level declaration found\)$/m,
+    /^src\/main\.ts +46:3 +zzfx\.call +params from tick \(declared on line 45\): volume 0\.4, frequency 1800, release 0\.01, delay 0\.1$/m,
+    // The forms bigger games use: a table, a sound of another module, LittleJS's Sound, a bound synth.
+    /^src\/powerups\.js +11:16 +zzfx\.call +params volume 0\.8, frequency 330, attack 0\.05/m,
+    /^src\/powerups\.js +16:3 +zzfx\.call +params from POWER_UPS\.shield \(declared on line 7\): volume 1\.2/m,
+    /^src\/powerups\.js +16:3 +zzfx\.call +params from POWER_UPS\.speed \(declared on line 8\): frequency 940/m,
+    /^src\/powerups\.js +20:3 +zzfx\.call +params from jumpSound \(declared in src\/sfx\.js on line 5\): volume 1\.5/m,
+    /^src\/powerups\.js +28:3 +tone\.synth +FMSynth plays 'A5', '16n'$/m,
+    /^src\/assets\.js +7:26 +audio\.file +file music\/title\.mp3$/m,
     /^src\/music\.js +23:24 +zzfxm\.song +song from nightTheme \(declared on line 10\): \[instruments, /m,
     /^src\/assets\.js +32:15 +audio\.file +file https:\/\/cdn\.example\.com\/moonlit\/owl-hoot\.mp3$/m,
     /^src\/synths\.ts +14:3 +tone\.synth +PolySynth of FMSynth plays \['C5', 'E5', 'G5'\], '8n'$/m,
@@ -79,12 +88,12 @@ test('the demo shows the example game\'s findings in an aligned table', () => {
     /^src\/synths\.ts +31:21 +wad\.synth +inline settings \{source: 'square', volume: \.3, env: \{hold: \.04\}\}$/m,
     /^src\/synths\.ts +32:23 +wad\.synth +settings not recognised: makeWobble\(4\)$/m,
   ]) assert.match(out, row);
-  assert.match(out, /^24 findings: 8 zzfx\.call, 2 zzfxm\.song, 7 audio\.file, 3 wad\.synth, 4 tone\.synth\.$/m);
+  assert.match(out, /^30 findings: 12 zzfx\.call, 2 zzfxm\.song, 8 audio\.file, 3 wad\.synth, 5 tone\.synth\.$/m);
 
   const lines = out.split('\n');
   const header = lines.findIndex((line) => line.startsWith('File ') && line.includes('Kind'));
   const table = lines.slice(header, lines.indexOf('', header));
-  assert.equal(table.length, 2 + 24);
+  assert.equal(table.length, 2 + 30);
   for (const column of ['Line:Col', 'Kind', 'Details']) {
     const at = table[0].indexOf(column);
     for (const line of table.slice(2)) assert.match(line.slice(at - 2, at), /^ {2}$/, `${column} column in: ${line}`);
@@ -98,7 +107,7 @@ test('the demo runs on a folder given to it and leaves no cache there', (t) => {
   writeFileSync(join(folder, 'src', 'beep.js'), 'export const beep = () => zzfx(1, 2);\n');
   writeFileSync(join(folder, 'quiet.ts'), 'export {};\n');
   const out = runDemo(folder);
-  assert.match(out, /^workspace\/scan listed 2 files; 1 of them mention "zzfx" or an audio file name \(hasCandidate\)\.$/m);
+  assert.match(out, /^workspace\/scan listed 2 files; 1 of them may hold audio code \(hasCandidate\)\.$/m);
   assert.match(out, /^src\/beep\.js +1:27 +zzfx\.call +params volume 1, randomness 2$/m);
   assert.match(out, /^1 finding: 1 zzfx\.call\.$/m);
   assert.deepEqual(readdirSync(folder).sort(), ['quiet.ts', 'src']);

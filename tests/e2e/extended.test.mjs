@@ -137,6 +137,32 @@ describe('the rules a client asks for', () => {
       { name: 'LinkedSourceError', message: /`SFX.jump` is declared in .*sounds\.js, which cannot be read/ });
   });
 
+  test('Tone.js synths bound to names: their settings are read from where they are made and where they play', async (t) => {
+    const ws = workspace(t, { 'a.js': '' });
+    const { s } = await service(t, ws, 'extended');
+    const cases = [
+      ['const s = new Tone.FMSynth({ harmonicity: 2 }).toDestination();\ns.triggerAttackRelease("C4", "8n");',
+        { synth: 'FMSynth', options: { harmonicity: 2 }, args: ['C4', '8n'] }],
+      ['import * as T from "tone";\nconst s = new T.Synth();\nfunction hit(t) { s.triggerAttackRelease("A3", 0.1, t, 0.5) }',
+        { synth: 'Synth', options: {}, args: ['A3', 0.1, undefined, 0.5] }],
+      ['class A { n = new Tone.NoiseSynth(); go() { this.n.triggerAttackRelease("16n", Tone.now() + 0.5) } }',
+        { synth: 'NoiseSynth', options: {}, args: ['16n', undefined] }],
+      ['const s = new Tone.Synth().connect(reverb);\ns.triggerAttackRelease("C4", "8n");',
+        /routes through \.connect\(…\), whose effects are not played here/],
+      ['const s = new Tone.Synth();\nconst note = pick();\ns.triggerAttackRelease(note, "8n");', /is a call/],
+    ];
+    for (const [text, expected] of cases) {
+      const [finding] = (await s.parse({ uri: ws.uri('a.js'), text })).findings.filter((f) => f.kind === 'tone.synth');
+      assert.ok(finding, text);
+      if (expected instanceof RegExp) {
+        assert.throws(() => readToneSettings(finding, text), { name: 'ToneRenderError', message: expected }, text);
+      } else {
+        const { synth, options, args } = readToneSettings(finding, text);
+        assert.deepEqual({ synth, options, args }, expected, text);
+      }
+    }
+  });
+
   test('two services of either rule set share one storage folder and never see the other set', async (t) => {
     const ws = workspace(t, { 'a.js': 'new Sound([1]);\nzzfx(...[2]);\n' });
     const text = readFileSync(join(ws.root, 'a.js'), 'utf8');

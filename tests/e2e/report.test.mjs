@@ -34,9 +34,10 @@ function soxi(option, file) {
   return execFileSync('soxi', [option, file], { encoding: 'utf8' }).trim();
 }
 
-function rmsAmplitude(file) {
+/** The largest sample's magnitude, as sox measures it: a blip as short as the tick is quiet on average. */
+function peakAmplitude(file) {
   const stat = spawnSync('sox', [file, '-n', 'stat'], { encoding: 'utf8' }).stderr;
-  return Number(/^RMS\s+amplitude:\s+(\S+)$/m.exec(stat)[1]);
+  return Number(/^Maximum\s+amplitude:\s+(\S+)$/m.exec(stat)[1]);
 }
 
 // The example game's renderable sounds: the length ZzFX gives each one is
@@ -47,6 +48,11 @@ const SOUNDS = {
   'src-sfx.js-20-3.wav': 0.82 * 44100, // batHit: attack .02, sustain .1, release .4, delay .1, decay .2
   'src-sfx.js-30-3.wav': 1.5 * 44100, // game over: attack .1, sustain .5, release .9
   'src-ui-Hud.tsx-26-69.wav': 9 + 0.03 * 44100, // clickSound: sustain .01, release .02
+  'src-main.ts-46-3.wav': 9 + 0.11 * 44100, // tick: release .01, delay .1
+  'src-powerups.js-11-16.wav': 0.55 * 44100, // magnet: attack .05, sustain .1, release .4
+  'src-powerups.js-16-3.wav': 0.52 * 44100, // POWER_UPS.shield: attack .02, sustain .2, release .3
+  'src-powerups.js-16-3-2.wav': 9 + 0.2 * 44100, // POWER_UPS.speed: sustain .05, release .15
+  'src-powerups.js-20-3.wav': 9 + 0.25 * 44100, // jumpSound, kept in sfx.js
 };
 
 // The example game's songs: stereo, as long as the rows their sequence plays at
@@ -68,7 +74,7 @@ describe('the example game\'s report', () => {
   });
 
   test('the demo ends with the report\'s path and writes one WAV per renderable call', () => {
-    assert.match(demo.out, /\nReport: 7 sounds rendered, 3 not rendered; open it in a browser:\n {2}(\S+)\n$/);
+    assert.match(demo.out, /\nReport: 12 sounds rendered, 2 not rendered; open it in a browser:\n {2}(\S+)\n$/);
     assert.equal(/ {2}(\S+)\n$/.exec(demo.out)[1], join(page, 'index.html'));
     assert.deepEqual(readdirSync(page).sort(), ['index.html', ...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
   });
@@ -79,7 +85,7 @@ describe('the example game\'s report', () => {
       assert.deepEqual([soxi('-r', file), soxi('-c', file), soxi('-b', file), soxi('-e', file)],
         ['44100', '2', '16', 'Signed Integer PCM'], name);
       assert.equal(Number(soxi('-s', file)), samples, name);
-      assert.ok(rmsAmplitude(file) > 0.01, `${name} RMS ${rmsAmplitude(file)}`);
+      assert.ok(peakAmplitude(file) > 0.02, `${name} peak ${peakAmplitude(file)}`);
     }
   });
 
@@ -89,7 +95,7 @@ describe('the example game\'s report', () => {
       assert.deepEqual([soxi('-r', file), soxi('-c', file), soxi('-b', file), soxi('-e', file)],
         ['44100', '1', '16', 'Signed Integer PCM'], name);
       assert.equal(Number(soxi('-s', file)), Math.trunc(samples), name);
-      assert.ok(rmsAmplitude(file) > 0.01, `${name} RMS ${rmsAmplitude(file)}`);
+      assert.ok(peakAmplitude(file) > 0.02, `${name} peak ${peakAmplitude(file)}`);
     }
   });
 
@@ -111,7 +117,7 @@ describe('the example game\'s report', () => {
 
     const rows = await browserPage.$$eval('li.finding', (items) => items.map((item) =>
       `${item.closest('section').querySelector('h2 a').textContent} ${item.querySelector('.where').textContent} ${item.querySelector('.kind').textContent}`));
-    assert.equal(rows.length, 24);
+    assert.equal(rows.length, 30);
     assert.deepEqual(rows, tableRows(demo.out), 'the page lists the table\'s findings in its order');
 
     await browserPage.waitForFunction(() => [...document.querySelectorAll('audio')].every((audio) => audio.readyState >= 1));
@@ -126,13 +132,13 @@ describe('the example game\'s report', () => {
       const seconds = Number(soxi('-s', join(page, src))) / 44100;
       assert.ok(Math.abs(duration - seconds) < 1e-5, `${src}: the player says ${duration} s, the file holds ${seconds} s`);
     }
-    assert.equal(await browserPage.locator('.finding .reason').count(), 3, 'three ZzFX calls say why');
-    assert.equal(await browserPage.locator('svg.wave').count(), 5 + 2);
+    assert.equal(await browserPage.locator('.finding .reason').count(), 2, 'two ZzFX calls say why');
+    assert.equal(await browserPage.locator('svg.wave').count(), 10 + 2);
 
     await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
-    assert.equal(await browserPage.locator('li.finding:visible').count(), 24 - 4, 'the Tone.js chip hides its rows');
+    assert.equal(await browserPage.locator('li.finding:visible').count(), 30 - 5, 'the Tone.js chip hides its rows');
     await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
-    assert.equal(await browserPage.locator('li.finding:visible').count(), 24);
+    assert.equal(await browserPage.locator('li.finding:visible').count(), 30);
 
     await browserPage.screenshot({ path: join(OUTPUT, 'game.png'), fullPage: true });
     assert.deepEqual(problems, []);

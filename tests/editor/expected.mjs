@@ -65,15 +65,15 @@ export async function lensTitle(finding, text, place) {
  * only files with findings; `lenses` are the titles above the ZzFX calls,
  * songs and audio files, in the order the service reports them, `lensLines` their
  * lines (from 0), `lines` the file's number of lines, `names` what the Audio view
- * names each finding.
+ * names each finding. `rules` are those the service is asked for.
  */
-export async function serviceView(folder) {
+export async function serviceView(folder, rules = 'extended') {
   const storage = mkdtempSync(join(tmpdir(), 'tessaly-expected-'));
   const service = startService({ binary: SERVICE_BIN });
   const files = new Map();
   try {
-    // The rules the extension asks for.
-    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage, rules: 'extended' });
+    // By default the rules the extension asks for.
+    await service.initialize({ workspaceRoot: pathToUri(folder), storageUri: storage, rules });
     const { matches } = await service.scan({});
     for (const match of matches) {
       if (!match.hasCandidate) continue;

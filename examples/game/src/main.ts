@@ -41,7 +41,7 @@ addEventListener('keyup', (e) => keys.delete(e.key));
 
 function togglePause(): void {
   paused = !paused;
-  // A short tick; declared here, so the analysis cannot point at its values.
+  // A short tick, declared where it plays: the extended rules follow the local name.
   const tick = [.4, , 1800, , , .01, , , , , , , , , , , .1];
   zzfx(...tick);
   if (paused) stopMusic(); else startMusic();
