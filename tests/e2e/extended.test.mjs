@@ -163,6 +163,28 @@ describe('the rules a client asks for', () => {
     }
   });
 
+  test('classic scripts of one page share their top-level names, as a browser gives them', async (t) => {
+    const ws = workspace(t, {
+      'index.html': [
+        '<script src="https://cdn.example.com/zzfx.js"></script>',
+        '<script src="js/sounds.js"></script>',
+        '<script src="/js/game.js?v=3"></script>',
+        '<script>zzfx(...SOUNDS[1]);</script>',
+        '',
+      ].join('\n'),
+      'js/sounds.js': 'var SOUNDS = [[1], [2]];\nlet unused = 1;\n',
+      'js/game.js': 'function play(n) { zzfx(...SOUNDS[n]); }\nzzfx(...MISSING);\n',
+      'other/index.html': '<script src="../js/sounds.js"></script>',
+      'other/lone.js': 'zzfx(...SOUNDS[0]);\n',
+    });
+    const { s } = await service(t, ws, 'extended');
+    assert.deepEqual(await parsed(ws, s, 'js/game.js'), [
+      'zzfx.call SOUNDS[0]@js/sounds.js:1', 'zzfx.call SOUNDS[1]@js/sounds.js:1', 'zzfx.call MISSING',
+    ]);
+    assert.deepEqual(await parsed(ws, s, 'index.html'), ['zzfx.call SOUNDS[1]@js/sounds.js:1']);
+    assert.deepEqual(await parsed(ws, s, 'other/lone.js'), ['zzfx.call SOUNDS[0]'], 'no page loads it');
+  });
+
   test('two services of either rule set share one storage folder and never see the other set', async (t) => {
     const ws = workspace(t, { 'a.js': 'new Sound([1]);\nzzfx(...[2]);\n' });
     const text = readFileSync(join(ws.root, 'a.js'), 'utf8');
