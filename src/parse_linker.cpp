@@ -36,8 +36,18 @@ struct Declaration {
   TSNode value;  // null: a parameter, or a name declared without a value
   std::uint64_t scope_start;
   std::uint64_t scope_end;
-  bool top_level;  // in the module's own scope: a global of a classic script
-  std::optional<bool> reassigned = std::nullopt;  // found once, on first use
+  bool top_level;       // in the module's own scope: a global of a classic script
+  bool without_value;   // `let name;`, which one later assignment may give its value
+  // Found once, on first use: how many assignments reach this declaration, and the
+  // value of the first (null for `+=`, `++` and the like).
+  std::optional<std::size_t> reaching = std::nullopt;
+  TSNode assigned{};
+};
+
+/// An assignment to a name: where, and the value it gives (null for `+=`, `++`).
+struct Assignment {
+  std::uint64_t at;
+  TSNode value;
 };
 
 struct Import {
@@ -61,7 +71,7 @@ struct Module {
   bool bound = false;
   std::unordered_map<std::string_view, std::vector<Declaration>> declarations;
   std::unordered_set<std::string_view> crowded;  // declared more often than kMostDeclarationsOfName
-  std::unordered_map<std::string_view, std::vector<std::uint64_t>> assignments;
+  std::unordered_map<std::string_view, std::vector<Assignment>> assignments;
   std::unordered_map<std::string_view, std::vector<TSNode>> member_assignments;  // "this.synth" = value
   std::unordered_map<std::string_view, Import> imports;
   std::unordered_map<std::string_view, Module*> imported;  // by specifier; null: none
@@ -202,11 +212,11 @@ struct Linker::State {
       std::uint64_t end;
     };
     std::vector<Scope> scopes{{-1, 0, std::numeric_limits<std::uint64_t>::max()}};
-    const auto declare = [&](TSNode name, TSNode value) {
+    const auto declare = [&](TSNode name, TSNode value, bool without_value = false) {
       if (!g.is(name, NodeKind::Identifier) && !g.is(name, NodeKind::ShorthandPropertyIdentifierPattern)) return;
       std::vector<Declaration>& list = m.declarations[m.text_of(name)];
       if (list.size() < kMostDeclarationsOfName) {
-        list.push_back({value, scopes.back().start, scopes.back().end, scopes.back().depth == 0});
+        list.push_back({value, scopes.back().start, scopes.back().end, scopes.back().depth == 0, without_value});
       } else {
         m.crowded.insert(m.text_of(name));
       }
@@ -227,18 +237,18 @@ struct Linker::State {
         case NodeKind::ForInStatement: declare(g.field(node, FieldLeft), TSNode{}); break;
         case NodeKind::AssignmentExpression: {
           const TSNode left = g.field(node, FieldLeft);
-          if (g.is(left, NodeKind::Identifier)) m.assignments[m.text_of(left)].push_back(start_of(node));
+          if (g.is(left, NodeKind::Identifier)) m.assignments[m.text_of(left)].push_back({start_of(node), g.field(node, FieldRight)});
           if (g.is(left, NodeKind::MemberExpression)) m.member_assignments[m.text_of(left)].push_back(g.field(node, FieldRight));
           break;
         }
         case NodeKind::AugmentedAssignmentExpression: {
           const TSNode left = g.field(node, FieldLeft);
-          if (g.is(left, NodeKind::Identifier)) m.assignments[m.text_of(left)].push_back(start_of(node));
+          if (g.is(left, NodeKind::Identifier)) m.assignments[m.text_of(left)].push_back({start_of(node), TSNode{}});
           break;
         }
         case NodeKind::UpdateExpression: {
           const TSNode argument = g.field(node, FieldArgument);
-          if (g.is(argument, NodeKind::Identifier)) m.assignments[m.text_of(argument)].push_back(start_of(node));
+          if (g.is(argument, NodeKind::Identifier)) m.assignments[m.text_of(argument)].push_back({start_of(node), TSNode{}});
           break;
         }
         case NodeKind::PublicFieldDefinition: {
@@ -275,7 +285,7 @@ struct Linker::State {
     const TSNode name = g.field(declarator, FieldName);
     const TSNode value = g.field(declarator, FieldValue);
     if (!g.is(name, NodeKind::ObjectPattern)) {
-      declare(name, value);
+      declare(name, value, is_null(value));
       return;
     }
     // const { jump, hit: hurt } = require("./sounds") imports; any other pattern
@@ -392,18 +402,36 @@ struct Linker::State {
     return best;
   }
 
-  /// True when an assignment to `name` reaches this declaration (not a nearer one).
-  bool assigned_in_scope(Module& m, std::string_view name, Declaration& declaration) {
-    if (declaration.reassigned) return *declaration.reassigned;
+  /// How many assignments to `name` reach this declaration (not a nearer one); the
+  /// first one's value is kept in the declaration.
+  std::size_t reaching_assignments(Module& m, std::string_view name, Declaration& declaration) {
+    if (declaration.reaching) return *declaration.reaching;
     const auto it = m.assignments.find(name);
-    bool reassigned = false;
+    std::size_t reaching = 0;
     if (it != m.assignments.end()) {
-      reassigned = it->second.size() > kMostAssignmentsOfName ||  // too many to tell apart
-                   std::any_of(it->second.begin(), it->second.end(),
-                               [&](std::uint64_t at) { return nearest_declaration(m, name, at) == &declaration; });
+      if (it->second.size() > kMostAssignmentsOfName) {
+        reaching = it->second.size();  // too many to tell apart
+      } else {
+        for (const Assignment& assignment : it->second) {
+          if (nearest_declaration(m, name, assignment.at) != &declaration) continue;
+          if (reaching++ == 0) declaration.assigned = assignment.value;
+        }
+      }
     }
-    declaration.reassigned = reassigned;
-    return reassigned;
+    declaration.reaching = reaching;
+    return reaching;
+  }
+
+  /// The value a declaration holds: its initializer when it is never assigned again,
+  /// or for `let name;` the value of its one assignment; nothing otherwise.
+  std::optional<TSNode> held_value(Module& m, std::string_view name, Declaration& declaration) {
+    const std::size_t reaching = reaching_assignments(m, name, declaration);
+    if (!is_null(declaration.value)) {
+      if (reaching == 0) return declaration.value;
+      return std::nullopt;
+    }
+    if (declaration.without_value && reaching == 1 && !is_null(declaration.assigned)) return declaration.assigned;
+    return std::nullopt;
   }
 
   std::optional<Value> name_value(Module& m, std::string_view name, std::uint64_t offset, Steps& steps) {
@@ -411,8 +439,9 @@ struct Linker::State {
     bind(m);
     if (m.crowded.contains(name)) return std::nullopt;  // which declaration is nearest is not known
     if (Declaration* declaration = nearest_declaration(m, name, offset)) {
-      if (is_null(declaration->value) || assigned_in_scope(m, name, *declaration)) return std::nullopt;
-      return expression_value(m, declaration->value, steps);
+      const std::optional<TSNode> value = held_value(m, name, *declaration);
+      if (!value) return std::nullopt;
+      return expression_value(m, *value, steps);
     }
     if (const auto it = m.imports.find(name); it != m.imports.end()) {
       Module* from = module_named(m, it->second.specifier);
@@ -439,8 +468,9 @@ struct Linker::State {
       if (it == m->declarations.end()) continue;
       for (Declaration& declaration : it->second) {
         if (!declaration.top_level) continue;
-        if (is_null(declaration.value) || assigned_in_scope(*m, name, declaration)) return std::nullopt;
-        return expression_value(*m, declaration.value, steps);
+        const std::optional<TSNode> value = held_value(*m, name, declaration);
+        if (!value) return std::nullopt;
+        return expression_value(*m, *value, steps);
       }
     }
     return std::nullopt;
