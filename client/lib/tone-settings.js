@@ -67,6 +67,12 @@ function readToneSettings(finding, text) {
   // A synth bound to a name is made where its synthRef says and played by the call.
   const made = p.synthRef?.defRange ?? (p.synthRef ? undefined : finding.range);
   if (!made) throw new ToneRenderError(`\`${p.synthRef.name}\` is not known to hold a synth here`);
+  if (p.synthRef) {
+    // Routed through effects on a line of its own: `synth.connect(reverb)`.
+    const name = String(p.synthRef.name).replace(/[.*+?^${}()|[\]\\]/g, '\\$&').replace(/\\\./g, '\\s*\\.\\s*');
+    const routed = new RegExp(`(?<![\\w$.])${name}\\s*\\.\\s*(connect|chain|fan)\\s*\\(`).exec(text);
+    if (routed) throw new ToneRenderError(`it routes through .${routed[1]}(…), whose effects are not played here`);
+  }
   const madeEnd = offset(made.end);
   // new [Tone.]Name( [voice,] [options] ), where Tone may be any name it is imported as
   let at = expect(text, offset(made.start), 'new', 'it does not start with new').end;

@@ -18,7 +18,7 @@ import { serviceCommand } from './service-command.mjs';
 import { SoundCounter } from './sound-count.mjs';
 import { PLAYABLE_KINDS, SoundChecker, lensSignature, render } from './sounds.mjs';
 import { FindingsStore } from './store.mjs';
-import { KIND_NAMES, lensCommand, mixed, soundName, statusText, waveformDataUri } from './texts.mjs';
+import { KIND_NAMES, filterMessage, lensCommand, mixed, soundName, statusText, waveformDataUri } from './texts.mjs';
 
 /** Set by activate: shuts every service down. */
 let stopServices;
@@ -101,7 +101,12 @@ export function activate(context) {
   };
   const view = vscode.window.createTreeView('tessaly.audio', { treeDataProvider: treeProvider, showCollapseAll: true });
   context.subscriptions.push(view);
-  const describeFilter = () => { view.description = kindFilter ? [...kindFilter].join(', ') : undefined; };
+  // The view is alone in its container, whose title bar shows no description: the
+  // tree's message says what the filter keeps as well.
+  const describeFilter = () => {
+    view.description = kindFilter ? [...kindFilter].join(', ') : undefined;
+    view.message = kindFilter ? filterMessage([...kindFilter]) : undefined;
+  };
 
   // --- lenses and hovers ----------------------------------------------------
   const lensesChanged = new vscode.EventEmitter();

@@ -40,6 +40,11 @@ export function soundName(finding, text) {
   return code.length > 40 ? `${code.slice(0, 39)}…` : code || (KIND_NAMES[finding.kind] ?? finding.kind);
 }
 
+/** The Audio view's message while its filter keeps only `kinds`. */
+export function filterMessage(kinds) {
+  return `Showing only: ${kinds.map((kind) => KIND_NAMES[kind] ?? kind).join(', ')}`;
+}
+
 /** Each finding's name (soundName), by id, for the findings of one text. */
 export function soundNames(findings, text) {
   const lines = text.split('\n');

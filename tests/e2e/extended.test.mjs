@@ -149,6 +149,10 @@ describe('the rules a client asks for', () => {
         { synth: 'NoiseSynth', options: {}, args: ['16n', undefined] }],
       ['const s = new Tone.Synth().connect(reverb);\ns.triggerAttackRelease("C4", "8n");',
         /routes through \.connect\(…\), whose effects are not played here/],
+      ['const s = new Tone.Synth();\ns.connect(reverb);\ns.triggerAttackRelease("C4", "8n");',
+        /routes through \.connect\(…\), whose effects are not played here/],
+      ['class A { constructor() { this.s = new Tone.Synth(); this.s . chain(a, b); } go() { this.s.triggerAttackRelease("C4", "8n") } }',
+        /routes through \.chain\(…\)/],
       ['const s = new Tone.Synth();\nconst note = pick();\ns.triggerAttackRelease(note, "8n");', /is a call/],
     ];
     for (const [text, expected] of cases) {

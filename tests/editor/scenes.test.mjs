@@ -433,7 +433,8 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         await quickPick.locator('.quick-input-list .monaco-list-row', { hasText: 'zzfxm.song' }).click();
         await quickPick.locator('.monaco-count-badge', { hasText: '1 Selected' }).waitFor({ timeout: 10000 });
       });
-      await wb.audioPane().locator('.pane-header .description', { hasText: 'zzfxm.song' }).waitFor({ timeout: 20000 });
+      // The view is alone in its container: its message, not a pane header, says what the filter keeps.
+      await wb.audioPane().getByText('Showing only: ZzFXM song').waitFor({ timeout: 20000 });
       let rows;
       await waitUntil(async () => { rows = await findingRows(); return rows.length === songs; }, 30000, `${songs} song rows`)
         .catch((error) => { error.message += `; the rows were ${JSON.stringify(rows)}`; throw error; });
@@ -447,7 +448,7 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
         await waitUntil(async () => await toggleAll.getAttribute('aria-checked') === 'true', 10000, 'every kind picked');
       });
       await waitUntil(async () => { rows = await findingRows(); return rows.length === all; }, 30000, `all ${all} rows again`);
-      assert.equal(await wb.audioPane().locator('.pane-header .description').textContent().catch(() => ''), '');
+      await waitUntil(async () => await wb.audioPane().getByText(/^Showing only:/).count() === 0, 10000, 'the filter\'s message to go');
     });
   });
 

@@ -254,7 +254,7 @@ export class Workbench {
     return this.page.$$eval('.statusbar-item', (items) => items.map((i) => i.textContent.trim()));
   }
 
-  /** The Audio view's pane in the explorer. */
+  /** The Audio view's pane, in the Tessaly container of the activity bar. */
   audioPane() {
     return this.page.locator('.pane').filter({ has: this.page.locator('.pane-header .title', { hasText: /^Audio$/ }) });
   }
@@ -287,7 +287,7 @@ export class Workbench {
 
   /** Shows the Audio view (expanded, its tree rendered); where the keyboard focus lands is not relied on. */
   async showAudioView() {
-    await this.command('Explorer: Focus on Audio View');
+    await this.command('Tessaly: Focus on Audio View');
     await this.audioPane().locator('.monaco-list').waitFor({ timeout: 20000 });
   }
 
@@ -399,8 +399,8 @@ export class Workbench {
       return node.contains(hit) ? 'yes' : -2 * box.height;
     });
     for (let step = 0; step < 100; step++) {
-      // The pointer off the rows, so that no row's tooltip covers the one to click.
-      await pane.locator('.pane-header').first().hover();
+      // The pointer off the rows, on the side bar's title, so that no row's tooltip covers the one to click.
+      await this.page.locator('.part.sidebar .composite.title').first().hover();
       let why;
       const state = await waitUntil(() => exposed().catch((e) => { why = e.message; return null; }), 10000, `row ${index} of the Audio tree`)
         .catch((e) => { e.message += `: ${why}`; throw e; });

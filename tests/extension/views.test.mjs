@@ -8,7 +8,7 @@ import { describe, test } from 'node:test';
 
 import { buildTree, findingAt, treeSignature } from '../../extension/src/findings-tree.mjs';
 import {
-  HOVER_COMMANDS, PLAY_TITLE, hoverMarkdown, markdownText, notPlayableTitle, soundName, statusText,
+  HOVER_COMMANDS, PLAY_TITLE, filterMessage, hoverMarkdown, markdownText, notPlayableTitle, soundName, statusText,
 } from '../../extension/src/texts.mjs';
 import { hoverProvider } from '../../extension/src/hover-provider.mjs';
 import { playPage } from '../../extension/src/play-panel.mjs';
@@ -149,6 +149,10 @@ describe('hover', () => {
     assert.ok(!text.includes('\n#'), text);
     assert.equal(markdownText('a|b'), 'a\\|b');
   });
+});
+
+test('the Audio view says what its filter keeps, by the kinds\' names', () => {
+  assert.equal(filterMessage(['zzfxm.song', 'audio.file']), 'Showing only: ZzFXM song, audio file');
 });
 
 test('a sound is named by what its code is bound to, else by its first words', () => {

@@ -192,9 +192,9 @@ describe('installed with npm', () => {
     assert.deepEqual(JSON.parse(out), {
       core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_IDLE_RESTART_BYTES', 'WASM_PACKAGE', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
-      render: ['DEFAULT_SEED', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'MAX_TONE_SECONDS', 'MAX_WAD_SECONDS',
+      render: ['DEFAULT_SEED', 'LinkedSourceError', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'MAX_TONE_SECONDS', 'MAX_WAD_SECONDS',
         'ToneRenderError', 'WadRenderError', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'beatLength', 'decodeEscapes',
-        'encodeStereoWav', 'encodeWav', 'lineStarts', 'noteFrequency', 'rangeProblem', 'readToneSettings', 'readWadSettings',
+        'encodeStereoWav', 'encodeWav', 'lineStarts', 'linkedSource', 'noteFrequency', 'rangeProblem', 'readToneSettings', 'readWadSettings',
         'readZzfxParams', 'renderToneOffline', 'renderWadGraph', 'renderZzfx', 'renderZzfxm', 'squeeze', 'textOfRange',
         'wadDescription', 'zzfxLength'],
       adapter: ['PACKAGE_VERSION', 'checkVersion', 'logOptions', 'superviseService', 'toRange', 'toVscodeUri'],
