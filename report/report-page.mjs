@@ -1,6 +1,8 @@
 // The report's index.html: one self-contained page (styles, script and
 // waveforms inline, sounds as WAV files beside it) that opens from disk.
 
+import { encodeStereoWav, renderToneOffline, renderWadGraph } from 'tessaly-service/render';
+
 import { WAVE_HEIGHT, WAVE_WIDTH } from './waveform.mjs';
 
 /** Marks a page as made here, so that a later run may replace the folder's contents. */
@@ -59,6 +61,16 @@ function soundBlock(entry, index) {
       </div>`;
 }
 
+/** A synth the page renders when asked: its settings as data, a button, and a player that shows up once it has sound. */
+function synthBlock(entry) {
+  return `
+      <div class="synth" data-state="ready">
+        <button type="button" class="render" data-synth="${esc(JSON.stringify(entry.synth))}">▶ Render and play</button>
+        <audio controls hidden></audio>
+        <span class="facts"></span>
+      </div>`;
+}
+
 /** A file's entry in the list: its folder on a line of its own, cut at the start when long, then its name. */
 function navLabel(name) {
   const cut = name.lastIndexOf('/') + 1;
@@ -70,6 +82,7 @@ function entryBody(entry, index) {
   const parts = [`<p class="details">${esc(entry.details)}</p>`];
   if (entry.code) parts.push(`<pre class="code"><code>${esc(entry.code)}</code></pre>`);
   if (entry.sound) parts.push(soundBlock(entry, index));
+  if (entry.synth) parts.push(synthBlock(entry));
   for (const setting of entry.settings ?? []) {
     parts.push(`<div class="setting"><span class="label">${esc(setting.label)}</span><pre class="code"><code>${esc(setting.code)}</code></pre></div>`);
   }
@@ -147,7 +160,7 @@ export function reportPage(model) {
   </main>
 </div>
 <footer>${esc(model.footer)}</footer>
-<script>${SCRIPT}</script>
+${model.toneScript ? `<script>window.TONE_SILENCE_LOGGING = true;</script>\n<script src="${esc(model.toneScript)}"></script>\n` : ''}<script>${SCRIPT}</script>
 </body>
 </html>
 `;
@@ -270,6 +283,45 @@ for (const box of document.querySelectorAll('.sound')) {
     const rect = wave.getBoundingClientRect();
     if (audio.duration) audio.currentTime = ((event.clientX - rect.left) / rect.width) * audio.duration;
     audio.play();
+  });
+}
+// Wad and Tone.js synths are rendered here, where there is Web Audio, by the renderers
+// the editor's player runs, then played as WAV.
+const renderWad = (${renderWadGraph.toString()});
+const renderTone = (${renderToneOffline.toString()});
+const encodeStereoWav = (${encodeStereoWav.toString()});
+for (const box of document.querySelectorAll('.synth')) {
+  const button = box.querySelector('button.render');
+  const audio = box.querySelector('audio');
+  const facts = box.querySelector('.facts');
+  audio.addEventListener('play', () => {
+    for (const other of document.querySelectorAll('audio')) if (other !== audio) other.pause();
+  });
+  audio.addEventListener('ended', () => { box.dataset.state = 'ended'; });
+  button.addEventListener('click', async () => {
+    if (audio.src) { audio.currentTime = 0; audio.play(); return; }
+    button.disabled = true;
+    box.dataset.state = 'rendering';
+    try {
+      const { kind, settings } = JSON.parse(button.dataset.synth);
+      if (kind === 'tone' && !window.Tone) throw new Error('Tone.js is not loaded');
+      const channels = kind === 'wad' ? await renderWad(settings, OfflineAudioContext) : await renderTone(settings, window.Tone);
+      let peak = 0;
+      for (const channel of channels) for (const v of channel) peak = Math.max(peak, Math.abs(v));
+      const seconds = channels[0].length / 44100;
+      audio.src = URL.createObjectURL(new Blob([encodeStereoWav(channels[0], channels[1], 44100)], { type: 'audio/wav' }));
+      audio.hidden = false;
+      box.dataset.peak = String(peak);
+      facts.textContent = (seconds < 10 ? seconds.toFixed(2) : seconds.toFixed(1)) + ' s · ' + (peak > 0 ? 'peak ' + (20 * Math.log10(peak)).toFixed(1) + ' dBFS' : 'silent');
+      button.textContent = '▶ Play again';
+      box.dataset.state = 'playing';
+      await audio.play();
+    } catch (error) {
+      box.dataset.state = 'error';
+      facts.textContent = 'not rendered: ' + (error && error.message ? error.message : error);
+    } finally {
+      button.disabled = false;
+    }
   });
 }
 for (const chip of document.querySelectorAll('.chip')) {

@@ -3,14 +3,15 @@
 // sounds and says why the others are not played. Nothing in it needs a server
 // or the network.
 
-import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, realpathSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { basename, dirname, join, relative } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { declaringModule, describe, human, linkedSourceOf, sourceFile, sourceOf } from './describe.mjs';
 import {
-  DEFAULT_SEED, LinkedSourceError, MAX_SECONDS, MAX_SONG_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, renderZzfx, renderZzfxm,
+  DEFAULT_SEED, LinkedSourceError, MAX_SECONDS, MAX_SONG_SECONDS, ToneRenderError, WadRenderError, ZZFX_PARAM_NAMES,
+  ZzfxRenderError, readToneSettings, readWadSettings, renderZzfx, renderZzfxm,
 } from 'tessaly-service/render';
 import { resolveAudioFile } from './audio-files.mjs';
 import { KIND_LABELS, REPORT_GENERATOR, reportPage } from './report-page.mjs';
@@ -18,8 +19,36 @@ import { waveformPath } from './waveform.mjs';
 
 const require = createRequire(import.meta.url);
 
-const TONE_NOTE = 'Shown, not played: playing it takes Tone.js in a browser.';
-const WAD_NOTE = 'Shown, not played: playing it takes Wad in a browser.';
+const TONE_NOTE = 'Rendered with Tone.js in this page when played.';
+const WAD_NOTE = 'Rendered in this page when played, node for node as web-audio-daw builds it.';
+
+/** The file name of Tone.js beside a report that plays Tone.js synths. */
+export const TONE_SCRIPT = 'tone.js';
+
+/** Tone.js as this package's dependency installs it, the build a page loads as a script. */
+function installedToneScript() {
+  try {
+    return require.resolve('tone/build/Tone.js');
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * What a synth's entry plays in the page: `{ kind, settings }` read from its source
+ * as the editor's player reads it, or `{ reason }`. A Wad of an audio file plays the file.
+ */
+function synthOf(finding, file) {
+  try {
+    const linked = linkedSourceOf(file, finding);
+    if (finding.kind === 'tone.synth') return { synth: { kind: 'tone', settings: readToneSettings(linked.finding, linked.text) } };
+    const wad = readWadSettings(linked.finding, linked.text);
+    return wad.file === undefined ? { synth: { kind: 'wad', settings: wad } } : { file: wad.file };
+  } catch (error) {
+    if (!(error instanceof ToneRenderError) && !(error instanceof WadRenderError) && !(error instanceof LinkedSourceError)) throw error;
+    return { reason: error.message };
+  }
+}
 
 /** Total length of the sounds one report renders, in seconds; later calls are listed, not rendered. */
 export const REPORT_AUDIO_SECONDS = 10 * 60;
@@ -165,6 +194,8 @@ function variableSetting(source, varRef, file) {
  *   every file that was parsed: its name relative to the workspace, its absolute path, its text and findings
  * @param {string} [options.version] the service's version, for the page
  * @param {number} [options.seed] seed of ZzFX's randomness
+ * @param {string} [options.toneScript] Tone.js's browser build, copied beside a page that plays Tone.js
+ *   synths (default: the one this package installs)
  * @param {number} [options.audioSeconds] total length of the sounds rendered (REPORT_AUDIO_SECONDS);
  *   past it a call is listed as "not rendered: the report's audio budget is spent"
  *
@@ -172,11 +203,13 @@ function variableSetting(source, varRef, file) {
  * place when done: a failed run leaves `folder` as it was.
  * @returns {Promise<{ index: string, findings: number, rendered: number, unrendered: number }>}
  */
-export async function writeReport({ folder, workspace, files, version = '', seed = DEFAULT_SEED, audioSeconds = REPORT_AUDIO_SECONDS }) {
+export async function writeReport({
+  folder, workspace, files, version = '', seed = DEFAULT_SEED, audioSeconds = REPORT_AUDIO_SECONDS, toneScript = installedToneScript(),
+}) {
   const target = reportTarget(folder);
   const staged = stageFolder(target);
   try {
-    const result = await writeReportInto(staged, { workspace, files, version, seed, audioSeconds });
+    const result = await writeReportInto(staged, { workspace, files, version, seed, audioSeconds, toneScript });
     publish(staged, target);
     return { ...result, index: join(folder, 'index.html') };
   } catch (error) {
@@ -242,7 +275,16 @@ async function renderSongEntry(entry, finding, file, { folder, seed, budget, use
 }
 
 /** Writes the report's WAV files and index.html into the empty `folder`. */
-async function writeReportInto(folder, { workspace, files, version, seed, audioSeconds }) {
+/** Links the workspace file that `written` names for the page to play, or says why there is none. */
+function linkAudioFile(entry, workspace, file, written) {
+  const found = resolveAudioFile({ workspace, sourcePath: file.path, written });
+  if (found.file) entry.link = { href: pathToFileURL(found.file).href, text: relative(workspace, found.file), audio: true };
+  else if (/^[A-Za-z][A-Za-z\d+.-]*:|^\/\//.test(written)) entry.note = 'A URL: the report links only files in the workspace.';
+  else entry.note = found.tried.length ? `No such file in the workspace (looked for ${found.tried.join(', ')}).` : `No such file in the workspace: ${found.reason}.`;
+}
+
+async function writeReportInto(folder, { workspace, files, version, seed, audioSeconds, toneScript }) {
+  const synths = { tone: false };
   const kinds = new Map(Object.keys(KIND_LABELS).map((kind) => [kind, 0]));
   const usedNames = new Set();
   const budget = { seconds: audioSeconds };
@@ -278,23 +320,27 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
           else unrendered++;
           break;
         }
-        case 'audio.file': {
-          const found = resolveAudioFile({ workspace, sourcePath: file.path, written: p.path ?? '' });
-          if (found.file) entry.link = { href: pathToFileURL(found.file).href, text: relative(workspace, found.file), audio: true };
-          else if (/^[A-Za-z][A-Za-z\d+.-]*:|^\/\//.test(p.path)) entry.note = 'A URL: the report links only files in the workspace.';
-          else entry.note = found.tried.length ? `No such file in the workspace (looked for ${found.tried.join(', ')}).` : `No such file in the workspace: ${found.reason}.`;
+        case 'audio.file':
+          linkAudioFile(entry, workspace, file, p.path ?? '');
           break;
-        }
         case 'wad.synth':
+        case 'tone.synth': {
           // The constructor call holds the settings, or names the variable whose initializer is shown.
           entry.settings = variableSetting(source, p.varRef, file);
-          entry.note = WAD_NOTE;
+          const { synth, file: played, reason } = synthOf(finding, file);
+          if (synth && synth.kind === 'tone' && !toneScript) {
+            entry.reason = 'Tone.js is not installed beside the report';
+          } else if (synth) {
+            entry.synth = synth;
+            entry.note = synth.kind === 'tone' ? TONE_NOTE : WAD_NOTE;
+            synths.tone ||= synth.kind === 'tone';
+          } else if (played !== undefined) {
+            linkAudioFile(entry, workspace, file, played);
+          } else {
+            entry.reason = reason;
+          }
           break;
-        case 'tone.synth':
-          // The chain shows the synth's options; a note given through a variable is shown too.
-          entry.settings = variableSetting(source, p.varRef, file);
-          entry.note = TONE_NOTE;
-          break;
+        }
         default:
           break;
       }
@@ -305,6 +351,8 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
 
   const zzfxVersion = require('zzfx/package.json').version;
   const littlejsVersion = require('littlejsengine/package.json').version;
+  // The page loads Tone.js from beside itself: nothing is fetched.
+  if (synths.tone) copyFileSync(toneScript, join(folder, TONE_SCRIPT));
   const page = reportPage({
     title: basename(workspace),
     workspace,
@@ -312,7 +360,8 @@ async function writeReportInto(folder, { workspace, files, version, seed, audioS
     kinds: [...kinds].filter(([, count]) => count > 0),
     rendered,
     unrendered,
-    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz; ZzFXM songs with the ZzFXM renderer of littlejsengine ${littlejsVersion} as stereo ones; at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} of sound in all. Tone.js and Wad synths are shown, not played.`,
+    footer: `ZzFX sounds rendered with zzfx ${zzfxVersion} (randomness seeded with ${seed}) as mono 16-bit WAV files at 44.1 kHz; ZzFXM songs with the ZzFXM renderer of littlejsengine ${littlejsVersion} as stereo ones; at most ${audioSeconds % 60 === 0 ? `${audioSeconds / 60} minutes` : `${audioSeconds} s`} of sound in all. Tone.js and Wad synths are rendered in the page when played.`,
+    toneScript: synths.tone ? TONE_SCRIPT : undefined,
     files: pageFiles,
   });
   writeFileSync(join(folder, 'index.html'), page);

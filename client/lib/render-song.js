@@ -202,26 +202,29 @@ function channelSamples(values, length) {
  * hold as plain arrays several times over.
  */
 function encodeStereoWav(left, right, sampleRate) {
+  // Self-contained (no Buffer, nothing from this module) so that pages can run its source too.
   const frames = Math.min(left.length, right.length);
-  const bytes = Buffer.alloc(44 + frames * 4);
-  bytes.write('RIFF', 0, 'latin1');
-  bytes.writeUInt32LE(36 + frames * 4, 4);
-  bytes.write('WAVEfmt ', 8, 'latin1');
-  bytes.writeUInt32LE(16, 16); // the size of the format chunk
-  bytes.writeUInt16LE(1, 20); // PCM
-  bytes.writeUInt16LE(2, 22); // channels
-  bytes.writeUInt32LE(sampleRate, 24);
-  bytes.writeUInt32LE(sampleRate * 4, 28); // bytes per second
-  bytes.writeUInt16LE(4, 32); // bytes per frame
-  bytes.writeUInt16LE(16, 34); // bits per sample
-  bytes.write('data', 36, 'latin1');
-  bytes.writeUInt32LE(frames * 4, 40);
+  const bytes = new Uint8Array(44 + frames * 4);
+  const view = new DataView(bytes.buffer);
+  const text = (at, s) => { for (let i = 0; i < s.length; i++) bytes[at + i] = s.charCodeAt(i); };
+  text(0, 'RIFF');
+  view.setUint32(4, 36 + frames * 4, true);
+  text(8, 'WAVEfmt ');
+  view.setUint32(16, 16, true); // the size of the format chunk
+  view.setUint16(20, 1, true); // PCM
+  view.setUint16(22, 2, true); // channels
+  view.setUint32(24, sampleRate, true);
+  view.setUint32(28, sampleRate * 4, true); // bytes per second
+  view.setUint16(32, 4, true); // bytes per frame
+  view.setUint16(34, 16, true); // bits per sample
+  text(36, 'data');
+  view.setUint32(40, frames * 4, true);
   const pcm = (v) => Math.round(Math.max(-1, Math.min(1, v)) * 32767) || 0;
   for (let i = 0; i < frames; i++) {
-    bytes.writeInt16LE(pcm(left[i]), 44 + i * 4);
-    bytes.writeInt16LE(pcm(right[i]), 46 + i * 4);
+    view.setInt16(44 + i * 4, pcm(left[i]), true);
+    view.setInt16(46 + i * 4, pcm(right[i]), true);
   }
-  return new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.length);
+  return bytes;
 }
 
 /**

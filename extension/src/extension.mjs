@@ -51,7 +51,7 @@ export function activate(context) {
   context.subscriptions.push(vscode.window.registerWebviewViewProvider(PLAYER_VIEW,
     panel.provider(vscode.Uri.joinPath(context.extensionUri, 'dist', 'tone.js')),
     { webviewOptions: { retainContextWhenHidden: true } }));
-  const reports = new ReportPanels(vscode);
+  const reports = new ReportPanels(vscode, join(context.extensionPath, 'dist', 'tone.js'));
   let kindFilter; // Set of kinds shown, or undefined for all
   let degradedWarned = false;
   const degradedFolders = new Set();

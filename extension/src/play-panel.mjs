@@ -10,11 +10,12 @@
 
 import { randomBytes } from 'node:crypto';
 
-import { renderToneOffline, renderWadGraph } from 'tessaly-service/render';
+import { encodeStereoWav, renderToneOffline, renderWadGraph } from 'tessaly-service/render';
 
 /** The renderers of Wad and Tone.js synths, as the page's own script holds them. */
 const WAD_RENDERER = renderWadGraph.toString();
 const TONE_RENDERER = renderToneOffline.toString();
+const WAV_ENCODER = encodeStereoWav.toString();
 
 /** The view and the panel container that hold the player (package.json contributes both). */
 export const PLAYER_VIEW = 'tessaly.player';
@@ -110,23 +111,8 @@ ${tone}<script nonce="${nonce}">
   // Wad and Tone.js synths are rendered here, where there is Web Audio (the render package's renderers).
   const renderWad = (${WAD_RENDERER});
   const renderTone = (${TONE_RENDERER});
-  const wavOf = (channels, rate) => {
-    const frames = channels[0].length;
-    const bytes = new Uint8Array(44 + frames * 4);
-    const view = new DataView(bytes.buffer);
-    const text = (at, s) => { for (let i = 0; i < s.length; i++) bytes[at + i] = s.charCodeAt(i); };
-    text(0, 'RIFF'); view.setUint32(4, 36 + frames * 4, true); text(8, 'WAVEfmt ');
-    view.setUint32(16, 16, true); view.setUint16(20, 1, true); view.setUint16(22, 2, true);
-    view.setUint32(24, rate, true); view.setUint32(28, rate * 4, true); view.setUint16(32, 4, true); view.setUint16(34, 16, true);
-    text(36, 'data'); view.setUint32(40, frames * 4, true);
-    for (let i = 0, at = 44; i < frames; i++) {
-      for (const channel of channels) {
-        view.setInt16(at, Math.round(Math.max(-1, Math.min(1, channel[i])) * 32767), true);
-        at += 2;
-      }
-    }
-    return bytes;
-  };
+  const encodeStereoWav = (${WAV_ENCODER});
+  const wavOf = (channels, rate) => encodeStereoWav(channels[0], channels[1], rate);
   const waveOf = (channels) => {
     const columns = 300;
     const frames = channels[0].length;

@@ -76,7 +76,8 @@ describe('the example game\'s report', () => {
   test('the demo ends with the report\'s path and writes one WAV per renderable call', () => {
     assert.match(demo.out, /\nReport: 12 sounds rendered, 2 not rendered; open it in a browser:\n {2}(\S+)\n$/);
     assert.equal(/ {2}(\S+)\n$/.exec(demo.out)[1], join(page, 'index.html'));
-    assert.deepEqual(readdirSync(page).sort(), ['index.html', ...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
+    // Tone.js beside the page, which renders the Tone.js synths.
+    assert.deepEqual(readdirSync(page).sort(), ['index.html', 'tone.js', ...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
   });
 
   test('sox reads both songs as stereo 16-bit 44.1 kHz, as long as their sequence\'s rows at their BPM, not silent', () => {
@@ -112,7 +113,8 @@ describe('the example game\'s report', () => {
     const problems = [];
     browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
     browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    browserPage.on('request', (request) => { if (!request.url().startsWith('file:')) problems.push(`network: ${request.url()}`); });
+    // Tone.js starts its clock in a worker of its own, from a blob: URL; nothing else leaves the disk.
+    browserPage.on('request', (request) => { if (!/^(file|blob):/.test(request.url())) problems.push(`network: ${request.url()}`); });
     await browserPage.goto(pathToFileURL(join(page, 'index.html')).href);
 
     const rows = await browserPage.$$eval('li.finding', (items) => items.map((item) =>
@@ -120,19 +122,20 @@ describe('the example game\'s report', () => {
     assert.equal(rows.length, 30);
     assert.deepEqual(rows, tableRows(demo.out), 'the page lists the table\'s findings in its order');
 
-    await browserPage.waitForFunction(() => [...document.querySelectorAll('audio')].every((audio) => audio.readyState >= 1));
+    // Every sound with a file loads; a synth's player has none until it is rendered.
+    await browserPage.waitForFunction(() => [...document.querySelectorAll('audio[src]')].every((audio) => audio.readyState >= 1));
     // The game's one clip in the workspace plays from where it lies, in the two files that name it.
     const clip = pathToFileURL(join(GAME, 'public/sfx/thunder.wav')).href;
     const files = await browserPage.$$eval('audio.file', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
     assert.deepEqual(files.map((file) => file.src), [clip, clip]);
     assert.ok(files.every((file) => Math.abs(file.duration - 0.6) < 1e-3), JSON.stringify(files));
-    const players = await browserPage.$$eval('audio:not(.file)', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
+    const players = await browserPage.$$eval('.sound audio', (audios) => audios.map((audio) => ({ src: audio.getAttribute('src'), duration: audio.duration })));
     assert.deepEqual(players.map((player) => player.src).sort(), [...Object.keys(SOUNDS), ...Object.keys(SONGS)].sort());
     for (const { src, duration } of players) {
       const seconds = Number(soxi('-s', join(page, src))) / 44100;
       assert.ok(Math.abs(duration - seconds) < 1e-5, `${src}: the player says ${duration} s, the file holds ${seconds} s`);
     }
-    assert.equal(await browserPage.locator('.finding .reason').count(), 2, 'two ZzFX calls say why');
+    assert.equal(await browserPage.locator('.finding .reason').count(), 3, 'two ZzFX calls and the wobbling Wad say why');
     assert.equal(await browserPage.locator('svg.wave').count(), 10 + 2);
 
     await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
@@ -141,6 +144,27 @@ describe('the example game\'s report', () => {
     assert.equal(await browserPage.locator('li.finding:visible').count(), 30);
 
     await browserPage.screenshot({ path: join(OUTPUT, 'game.png'), fullPage: true });
+    assert.deepEqual(problems, []);
+  });
+
+  test('the page renders each Wad and Tone.js synth when played, and plays it to its end, not silent', async (t) => {
+    const browserPage = await openPage(t);
+    const problems = [];
+    browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
+    browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
+    browserPage.on('request', (request) => { if (!/^(file|blob):/.test(request.url())) problems.push(`network: ${request.url()}`); });
+    await browserPage.goto(pathToFileURL(join(page, 'index.html')).href);
+    const boxes = browserPage.locator('.finding .synth');
+    const kinds = await boxes.evaluateAll((all) => all.map((box) => box.closest('.finding').dataset.kind));
+    // Four Tone.js synths in synths.ts and the chime of powerups.js; the laser and the blip.
+    assert.deepEqual(kinds.sort(), ['tone.synth', 'tone.synth', 'tone.synth', 'tone.synth', 'tone.synth', 'wad.synth', 'wad.synth']);
+    for (let k = 0; k < kinds.length; k++) {
+      const box = boxes.nth(k);
+      await box.locator('button.render').click();
+      await browserPage.waitForFunction((i) => ['ended', 'error'].includes(document.querySelectorAll('.finding .synth')[i].dataset.state), k);
+      assert.equal(await box.getAttribute('data-state'), 'ended', await box.locator('.facts').textContent());
+      assert.ok(Number(await box.getAttribute('data-peak')) > 0.05, `synth ${k}: peak ${await box.getAttribute('data-peak')}`);
+    }
     assert.deepEqual(problems, []);
   });
 });

@@ -385,6 +385,21 @@ describe('the extension in a real VS Code', { skip: missing ?? false, concurrenc
       assert.match(clip.src, /public\/sfx\/thunder\.wav/);
       assert.ok(Math.abs(clip.duration - 0.6) < 0.01, JSON.stringify(clip));
       assert.equal(await report.$$eval('audio.file', (players) => players.length), 2, 'thunder.wav, named in two files');
+      // A Tone.js synth and a Wad are rendered in the report's page, under its CSP, when played.
+      for (const kind of ['tone.synth', 'wad.synth']) {
+        const played = await report.evaluate((wanted) => new Promise((resolve) => {
+          const box = document.querySelector(`li.finding[data-kind="${wanted}"] .synth`);
+          if (!box) return resolve({ error: 'no synth to play' });
+          const audio = box.querySelector('audio');
+          audio.addEventListener('ended', () => resolve({ peak: Number(box.dataset.peak), duration: audio.duration }), { once: true });
+          new MutationObserver(() => {
+            if (box.dataset.state === 'error') resolve({ error: box.querySelector('.facts').textContent });
+          }).observe(box, { attributes: true });
+          box.querySelector('button.render').click();
+        }), kind);
+        assert.equal(played.error, undefined, `${kind}: ${JSON.stringify(played)}`);
+        assert.ok(played.peak > 0.05 && played.duration > 0.05, `${kind}: ${JSON.stringify(played)}`);
+      }
     });
   });
 

@@ -195,10 +195,15 @@ describe('webview pages', () => {
   test('the report page gets a CSP, nonces and webview URIs for its sounds', () => {
     const html = '<!doctype html><html><head><style>a{}</style></head><body>'
       + '<audio controls src="src-sfx.js-10-3.wav"></audio><a href="src-sfx.js-10-3.wav" download>WAV</a>'
-      + '<a href="#file-x">x</a><script>go()</script></body></html>';
+      + '<a href="#file-x">x</a><script>window.TONE_SILENCE_LOGGING = true;</script>\n<script src="tone.js"></script>\n'
+      + '<script>go()</script></body></html>';
     const page = webviewReportPage(html, { nonce: 'N', cspSource: 'vscode-resource:', wavUri: (n) => `vscode-resource:/r/${n}` });
-    assert.match(page, /<head>\n<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'nonce-N'; script-src 'nonce-N'; media-src vscode-resource:; img-src data:">/);
-    assert.ok(page.includes('<style nonce="N">') && page.includes('<script nonce="N">'));
+    assert.match(page, /<head>\n<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'nonce-N'; script-src 'nonce-N'; media-src vscode-resource: blob:; worker-src blob:; img-src data:">/);
+    assert.ok(page.includes('<style nonce="N">'));
+    // Every script runs by its nonce, Tone.js from beside the report.
+    assert.equal([...page.matchAll(/<script nonce="N"[ >]/g)].length, 3);
+    assert.ok(page.includes('<script nonce="N" src="vscode-resource:/r/tone.js"></script>'));
+    assert.ok(!/<script>|<script src/.test(page));
     assert.ok(page.includes('src="vscode-resource:/r/src-sfx.js-10-3.wav"'));
     assert.ok(page.includes('href="vscode-resource:/r/src-sfx.js-10-3.wav"'));
     assert.ok(page.includes('href="#file-x"'), 'anchors within the page stay');
