@@ -4,6 +4,8 @@
 //     extension's activation included);
 //   - the last keystroke of a burst of 20 until the lenses show the burst's text,
 //     against one document/parse of the same text in the service;
+//   - a "▶ Play" lens clicked until the player's audio plays, for each kind, against
+//     an audio file of the workspace (played as it is, nothing rendered);
 //   - the extension host's memory with the extension and its service running,
 //     against the same editor with no extension installed (editor.sh --without-extension:
 //     code-server has no switch that disables one extension).
@@ -71,6 +73,42 @@ try {
   const wb = new Workbench(browser.page);
   const open = { 'src/sfx.js': [], 'src/big.js': [] };
   const typing = { 'src/sfx.js': [], 'src/big.js': [] };
+
+  // Click to sound, per kind: the lens clicked until the player's audio element plays,
+  // timed by the player page's own 'playing' event (the two clocks are the machine's).
+  const KINDS = [['zzfx.call', 'src/sfx.js', 0], ['zzfxm.song', 'src/music.js', 0], ['audio.file', 'src/assets.js', 0],
+    ['wad.synth', 'src/synths.ts', 4], ['tone.synth', 'src/synths.ts', 1]];
+  const clicks = Object.fromEntries(KINDS.map(([kind]) => [kind, []]));
+  await wb.open(editor.url);
+  for (let round = 0; round <= rounds; round++) {
+    for (const [kind, file, index] of KINDS) {
+      await wb.command('View: Close All Editor Groups');
+      await wb.openFile(file, 60000);
+      await wb.waitForLenses((t) => t.filter((x) => x === PLAY).length > index, 120000, `${file}: its lenses`);
+      const frame = await wb.playFrame();
+      await frame?.evaluate(() => {
+        window.playingAt = 0;
+        document.getElementById('player').addEventListener('playing', () => { window.playingAt = Date.now(); }, { once: true });
+      });
+      const lens = browser.page.locator('.editor-instance .codelens-decoration a', { hasText: PLAY }).nth(index);
+      await lens.scrollIntoViewIfNeeded();
+      const start = Date.now();
+      await lens.click();
+      // The first click opens the player; from then on its page is there to time.
+      const player = frame ?? await waitUntil(() => wb.playFrame(), 60000, 'the player');
+      if (frame) {
+        const at = await waitUntil(() => frame.evaluate(() => window.playingAt), 60000, `${kind} to play`);
+        if (round > 0) clicks[kind].push(at - start);
+        note(`round ${round}: ${kind}: sound ${at - start} ms after the click`);
+      }
+      await waitUntil(() => player.evaluate(() => /^(ended|error)/.test(document.getElementById('play-state').textContent)), 60000,
+        `${kind} to end`);
+    }
+  }
+  for (const [kind] of KINDS) {
+    result(`editor.click_to_sound.${kind}`, 'ms', median(clicks[kind]), median(clicks['audio.file']), 'report',
+      'an audio file of the workspace (nothing rendered)');
+  }
 
   for (let round = 0; round < rounds; round++) {
     await wb.open(editor.url);

@@ -3,11 +3,11 @@
 // its document text. Each name here is one render.js exports.
 
 export {
-  DEFAULT_SEED, MAX_SECONDS, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav,
+  DEFAULT_SEED, MAX_SECONDS, RenderOptions, RenderedSound, ZZFX_PARAM_NAMES, ZzfxRenderError, checkZzfx, encodeWav,
   readZzfxParams, renderZzfx, zzfxLength,
 } from './lib/render.js';
 export {
-  MAX_SONG_SECONDS, MAX_SONG_WORK, RenderedSong, ZzfxmSong, beatLength, encodeStereoWav, renderZzfxm,
+  MAX_SONG_SECONDS, MAX_SONG_WORK, RenderedSong, ZzfxmSong, beatLength, checkZzfxm, encodeStereoWav, renderZzfxm,
 } from './lib/render-song.js';
 export { LinkedSourceError, linkedSource } from './lib/linked-source.js';
 export { lineStarts, rangeProblem, squeeze, textOfRange } from './lib/source-text.js';

@@ -5,9 +5,9 @@
 // It alone loads zzfx and wavefile, so a bundle of the core entry carries neither.
 
 const {
-  DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, encodeWav, readZzfxParams, renderZzfx, zzfxLength,
+  DEFAULT_SEED, MAX_SECONDS, ZZFX_PARAM_NAMES, ZzfxRenderError, checkZzfx, encodeWav, readZzfxParams, renderZzfx, zzfxLength,
 } = require('./lib/render.js');
-const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
+const { MAX_SONG_SECONDS, MAX_SONG_WORK, beatLength, checkZzfxm, encodeStereoWav, renderZzfxm } = require('./lib/render-song.js');
 const { LinkedSourceError, linkedSource } = require('./lib/linked-source.js');
 const { lineStarts, rangeProblem, squeeze, textOfRange } = require('./lib/source-text.js');
 const { decodeEscapes } = require('./lib/string-escapes.js');
@@ -29,6 +29,8 @@ module.exports = {
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
   beatLength,
+  checkZzfx,
+  checkZzfxm,
   decodeEscapes,
   encodeStereoWav,
   encodeWav,

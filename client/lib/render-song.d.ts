@@ -44,6 +44,13 @@ export declare const MAX_SONG_WORK: number;
  */
 export declare function renderZzfxm(finding: Finding, text: string, options?: RenderOptions): Promise<RenderedSong>;
 
+/**
+ * The checks renderZzfxm makes before it builds a note, without building one: the
+ * song read, its shape, its length and work within the limits. Throws the
+ * ZzfxRenderError renderZzfxm would.
+ */
+export declare function checkZzfxm(finding: Finding, text: string, options?: RenderOptions): { song: ZzfxmSong; length: number };
+
 /** Samples per beat (a pattern row) at `bpm`, as zzfxM() computes it. */
 export declare function beatLength(bpm?: number): number;
 

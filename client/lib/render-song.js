@@ -242,7 +242,12 @@ function encodeStereoWav(left, right, sampleRate) {
  * @param {string} text
  * @param {{ seed?: number, maxSeconds?: number }} [options]
  */
-async function renderZzfxm(finding, text, options = {}) {
+/**
+ * What renderZzfxm checks before it builds a note, without building one: the song
+ * read from its arrays, its shape, and its length in samples within the song's
+ * limits. Throws renderZzfxm's ZzfxRenderError.
+ */
+function checkZzfxm(finding, text, options = {}) {
   const song = readZzfxmSong(finding, text);
   checkShape(song);
   const { length, work } = songSize(song);
@@ -257,7 +262,11 @@ async function renderZzfxm(finding, text, options = {}) {
     error.overAllowance = true;
     throw error;
   }
+  return { song, length };
+}
 
+async function renderZzfxm(finding, text, options = {}) {
+  const { song, length } = checkZzfxm(finding, text, options);
   const { zzfxM } = await loadZzfxm();
   // zzfxG() reads no parameter past the last; a long instrument would only overflow the stack.
   const instruments = song.instruments.map((instrument) => instrument?.slice(0, ZZFX_PARAM_NAMES.length));
@@ -276,6 +285,7 @@ module.exports = {
   MAX_SONG_SECONDS,
   MAX_SONG_WORK,
   beatLength,
+  checkZzfxm,
   encodeStereoWav,
   loadZzfxm,
   renderZzfxm,

@@ -48,6 +48,15 @@ export declare const MAX_SECONDS: number;
 export declare function renderZzfx(finding: Finding, text: string, options?: RenderOptions): Promise<RenderedSound>;
 
 /**
+ * The checks renderZzfx makes before it builds a sample, without building one:
+ * the parameters, their magnitudes and the length in samples. Throws the
+ * ZzfxRenderError renderZzfx would, but for the rare sound whose samples come out
+ * as non-numbers; cheap enough to decide a lens's title.
+ */
+export declare function checkZzfx(finding: Finding, text: string, options?: RenderOptions):
+  { params: (number | undefined)[]; sampleRate: number; length: number };
+
+/**
  * The number of samples the sample builder makes for `params`, computed in its
  * order and with its 32-bit truncation. Throws ZzfxRenderError for a sound
  * longer than `maxSeconds` (default MAX_SECONDS), for times too large in

@@ -151,10 +151,15 @@ function encodeWav(samples, sampleRate) {
  * @param {{ seed?: number, maxSeconds?: number }} [options]
  * @returns {Promise<{ params: (number | undefined)[], sampleRate: number, samples: Float64Array, wav: Uint8Array }>}
  */
-async function renderZzfx(finding, text, options = {}) {
+/**
+ * What renderZzfx checks before it builds a sample, without building one: the
+ * parameters as zzfx() reads them, that they are within its arithmetic, and the
+ * sound's length in samples. Throws renderZzfx's ZzfxRenderError; thousands of
+ * times cheaper than a render, so a lens can ask it.
+ */
+function checkZzfx(finding, text, options = {}) {
   const params = readZzfxParams(finding, text);
-  const builder = zzfxObject();
-  const sampleRate = builder.sampleRate;
+  const sampleRate = zzfxObject().sampleRate;
   checkMagnitudes(params, sampleRate);
   const length = zzfxLength(params, sampleRate);
   const seconds = length / sampleRate;
@@ -164,6 +169,12 @@ async function renderZzfx(finding, text, options = {}) {
     error.overAllowance = true;
     throw error;
   }
+  return { params, sampleRate, length };
+}
+
+async function renderZzfx(finding, text, options = {}) {
+  const { params, sampleRate, length } = checkZzfx(finding, text, options);
+  const builder = zzfxObject();
   const samples = Float64Array.from(withSeededRandom(options.seed ?? DEFAULT_SEED, () => builder.buildSamples(...params)));
   if (samples.length !== length) throw new ZzfxRenderError(`the builder gave ${samples.length} samples where ${length} were expected`);
   if (!samples.every(Number.isFinite)) throw new ZzfxRenderError('its parameters overflow ZzFX\'s arithmetic: some samples are not numbers');
@@ -175,6 +186,7 @@ module.exports = {
   MAX_SECONDS,
   ZZFX_PARAM_NAMES,
   ZzfxRenderError,
+  checkZzfx,
   encodeWav,
   loadZzfx,
   readZzfxParams,

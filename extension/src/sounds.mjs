@@ -1,8 +1,9 @@
 // Sounds made ready to play in the extension host: ZzFX calls and ZzFXM songs
 // rendered, audio files found in the workspace and read, Wad and Tone.js synths
-// read into what the player renders. Lenses ask about the
-// findings on screen after every analysis. A render's answer depends only on the
-// source text the renderer reads, so that text is the key of a small memory: a
+// read into what the player renders. Lenses, and the status bar's count of every
+// sound, ask whether a finding can play: for ZzFX, the checks a render makes before
+// it builds a sample, thousands of times cheaper than the render. The answer depends
+// only on the source text the renderer reads, so that text is the key of a small memory: a
 // call's argument list and its variable's initializer; for a song, which may name
 // arrays declared anywhere in the file, the whole text (as a digest). An audio
 // file is looked for again each time: files come and go while the text stays.
@@ -11,8 +12,8 @@ import { createHash } from 'node:crypto';
 
 import { readAudioFile, readWorkspaceText, resolveAudioFile } from 'tessaly-report/audio-files';
 import {
-  LinkedSourceError, ToneRenderError, WadRenderError, ZzfxRenderError, lineStarts, linkedSource, readToneSettings,
-  readWadSettings, renderZzfx, renderZzfxm, textOfRange,
+  LinkedSourceError, ToneRenderError, WadRenderError, ZzfxRenderError, checkZzfx, checkZzfxm, lineStarts, linkedSource,
+  readToneSettings, readWadSettings, renderZzfx, renderZzfxm, textOfRange,
 } from 'tessaly-service/render';
 import { pathToUri, uriToPath } from 'tessaly-service';
 
@@ -87,7 +88,9 @@ export class SoundChecker {
 
   async check(finding, text) {
     try {
-      await renderFinding(finding, text);
+      // The checks a render makes before it builds a sample: a lens and the count need
+      // no more, and a workspace holds thousands of sounds.
+      (finding.kind === 'zzfxm.song' ? checkZzfxm : checkZzfx)(finding, text);
       return { reason: undefined };
     } catch (error) {
       if (!(error instanceof ZzfxRenderError)) this.logError(`rendering failed: ${error?.stack ?? error}`);

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, test } from 'node:test';
 
+import { loadZzfx } from '../../client/lib/render.js';
 import { SoundCounter } from '../../extension/src/sound-count.mjs';
 import { SoundChecker, render, renderKey } from '../../extension/src/sounds.mjs';
 import { FindingsStore } from '../../extension/src/store.mjs';
@@ -34,6 +35,25 @@ test('a playable call has no reason, another has the renderer\'s, and equal sour
   const edited = text.replace('zzfx(x, 0, 440)', 'zzfx(2, 0, 440)');
   assert.equal(await checker.reason(call(1), edited), undefined);
   assert.equal(renders, 3);
+});
+
+test('asking whether a call can play builds no sample; playing it does', async () => {
+  const zzfx = await loadZzfx();
+  const build = zzfx.buildSamples;
+  let built = 0;
+  zzfx.buildSamples = function counted(...args) {
+    built++;
+    return build.apply(this, args);
+  };
+  try {
+    const source = 'zzfx(1, 0, 440);\n';
+    assert.equal(await new SoundChecker().reason(call(0), source), undefined);
+    assert.equal(built, 0, 'the lens\'s check built no sample');
+    assert.ok((await render(call(0), source)).sound);
+    assert.equal(built, 1, 'playing builds the sound once');
+  } finally {
+    zzfx.buildSamples = build;
+  }
 });
 
 test('the key holds the argument text and the variable\'s initializer', () => {

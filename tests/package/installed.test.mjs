@@ -193,7 +193,7 @@ describe('installed with npm', () => {
       core: ['DEFAULT_BINARY', 'ResponseError', 'SUPPORTED_PLATFORMS', 'ServiceError', 'TessalyClient', 'WASM_IDLE_RESTART_BYTES', 'WASM_PACKAGE', 'copyBinaryForTarget',
         'pathToUri', 'platformOfVsceTarget', 'resolveBinary', 'startService', 'uriToPath'],
       render: ['DEFAULT_SEED', 'LinkedSourceError', 'MAX_SECONDS', 'MAX_SONG_SECONDS', 'MAX_SONG_WORK', 'MAX_TONE_SECONDS', 'MAX_WAD_SECONDS',
-        'ToneRenderError', 'WadRenderError', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'beatLength', 'decodeEscapes',
+        'ToneRenderError', 'WadRenderError', 'ZZFX_PARAM_NAMES', 'ZzfxRenderError', 'beatLength', 'checkZzfx', 'checkZzfxm', 'decodeEscapes',
         'encodeStereoWav', 'encodeWav', 'lineStarts', 'linkedSource', 'noteFrequency', 'rangeProblem', 'readToneSettings', 'readWadSettings',
         'readZzfxParams', 'renderToneOffline', 'renderWadGraph', 'renderZzfx', 'renderZzfxm', 'squeeze', 'textOfRange',
         'wadDescription', 'zzfxLength'],
