@@ -106,9 +106,9 @@ function stageFolder(folder) {
   return mkdtempSync(join(dirname(folder), `.${basename(folder)}.writing-`));
 }
 
-/** Whether `names` in `folder` are exactly an earlier report's: its index.html and WAV files. */
+/** Whether `names` in `folder` are exactly an earlier report's: its index.html, WAV files and Tone.js. */
 function isEarlierReport(folder, names) {
-  if (!names.every((name) => name === 'index.html' || name.endsWith('.wav'))) return false;
+  if (!names.every((name) => name === 'index.html' || name === TONE_SCRIPT || name.endsWith('.wav'))) return false;
   try {
     return readFileSync(join(folder, 'index.html'), 'utf8').includes(`content="${REPORT_GENERATOR}"`);
   } catch {

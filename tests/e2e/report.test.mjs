@@ -100,6 +100,12 @@ describe('the example game\'s report', () => {
     }
   });
 
+  test('a second run into the same folder replaces the report, Tone.js beside it included', () => {
+    const again = runDemo('--report', page);
+    assert.equal(again.status, 0, again.err);
+    assert.ok(readdirSync(page).includes('tone.js'));
+  });
+
   test('a second run renders the same bytes', (t) => {
     const again = join(scratch(t), 'again');
     assert.equal(runDemo('--report', again).status, 0);
