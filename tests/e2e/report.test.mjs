@@ -114,14 +114,23 @@ describe('the example game\'s report', () => {
     }
   });
 
-  test('Chromium shows every finding and loads every sound, from disk, without errors', async (t) => {
+  /**
+   * The report opened from disk in Chromium, and the problems it meets: console errors,
+   * page errors and any request that leaves the disk. Tone.js starts its clock in a
+   * worker of its own, from a blob: URL, and synths play from blob: URLs too.
+   */
+  async function openReportPage(t) {
     const browserPage = await openPage(t);
     const problems = [];
     browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
     browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    // Tone.js starts its clock in a worker of its own, from a blob: URL; nothing else leaves the disk.
     browserPage.on('request', (request) => { if (!/^(file|blob):/.test(request.url())) problems.push(`network: ${request.url()}`); });
     await browserPage.goto(pathToFileURL(join(page, 'index.html')).href);
+    return { browserPage, problems };
+  }
+
+  test('Chromium shows every finding and loads every sound, from disk, without errors', async (t) => {
+    const { browserPage, problems } = await openReportPage(t);
 
     const rows = await browserPage.$$eval('li.finding', (items) => items.map((item) =>
       `${item.closest('section').querySelector('h2 a').textContent} ${item.querySelector('.where').textContent} ${item.querySelector('.kind').textContent}`));
@@ -154,12 +163,7 @@ describe('the example game\'s report', () => {
   });
 
   test('the page renders each Wad and Tone.js synth when played, and plays it to its end, not silent', async (t) => {
-    const browserPage = await openPage(t);
-    const problems = [];
-    browserPage.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
-    browserPage.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    browserPage.on('request', (request) => { if (!/^(file|blob):/.test(request.url())) problems.push(`network: ${request.url()}`); });
-    await browserPage.goto(pathToFileURL(join(page, 'index.html')).href);
+    const { browserPage, problems } = await openReportPage(t);
     const boxes = browserPage.locator('.finding .synth');
     const kinds = await boxes.evaluateAll((all) => all.map((box) => box.closest('.finding').dataset.kind));
     // Four Tone.js synths in synths.ts and the chime of powerups.js; the laser and the blip.
