@@ -75,7 +75,7 @@ struct Module {
   std::unordered_map<std::string_view, std::vector<TSNode>> member_assignments;  // "this.synth" = value
   std::unordered_map<std::string_view, Import> imports;
   std::unordered_map<std::string_view, Module*> imported;  // by specifier; null: none
-  std::map<std::string, Value, std::less<>> exports;       // found already, by name
+  std::map<std::string, std::optional<Value>, std::less<>> exports;  // looked up already, by name
 
   std::string_view text_of(TSNode node) const { return node_text(node, source); }
   Range range_of(TSNode node) const {
@@ -603,9 +603,10 @@ struct Linker::State {
   std::optional<Value> export_value(Module& m, std::string_view name, Steps& steps) {
     if (!steps.take()) return std::nullopt;
     if (name == "*") return Value{&m, TSNode{}};
+    // Remembered found or not, so that many names imported from one module scan it once each.
     if (const auto it = m.exports.find(name); it != m.exports.end()) return it->second;
     std::optional<Value> found = find_export(m, name, steps);
-    if (found) m.exports.emplace(std::string(name), *found);
+    m.exports.emplace(std::string(name), found);
     return found;
   }
 
