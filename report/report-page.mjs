@@ -108,7 +108,8 @@ export function reportPage(model) {
     .join('\n      ');
   const nav = withFindings
     .map((file) => {
-      const sounds = file.entries.filter((entry) => entry.sound).length;
+      // Rendered sounds, synths the page renders when played, and the workspace's audio files.
+      const sounds = file.entries.filter((entry) => entry.sound || entry.synth || entry.link?.audio).length;
       const playable = sounds ? ` <em title="${plural(sounds, 'sound')} to play">♪${sounds}</em>` : '';
       return `<li><a href="#${esc(file.anchor)}" title="${esc(file.name)}"><span>${navLabel(file.name)}${playable}</span><b>${file.entries.length}</b></a></li>`;
     })

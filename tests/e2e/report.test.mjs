@@ -158,6 +158,9 @@ describe('the example game\'s report', () => {
     await browserPage.getByRole('button', { name: /Tone\.js/ }).click();
     assert.equal(await browserPage.locator('li.finding:visible').count(), 30);
 
+    // The list of files counts what plays: rendered sounds, synths and the workspace's files.
+    const counts = await browserPage.$$eval('nav.files li', (items) => items.map((item) => item.querySelector('em')?.textContent ?? ''));
+    assert.deepEqual(counts, ['♪1', '♪2', '♪2', '♪5', '♪4', '♪6', '♪1']);
     await browserPage.screenshot({ path: join(OUTPUT, 'game.png'), fullPage: true });
     assert.deepEqual(problems, []);
   });
