@@ -35,8 +35,6 @@ bool is_white_space(char32_t c) {
   }
 }
 
-char fold_ascii(unsigned char b) { return (b >= 'A' && b <= 'Z') ? static_cast<char>(b + 32) : static_cast<char>(b); }
-
 using text::Utf8Decoder;
 
 // Everything read_message needs to know about one header line, gathered as its
@@ -70,7 +68,7 @@ class HeaderLineScan {
         if (b == ':') {
           phase_ = name_matches_ && name_length_ == kHeaderName.size() ? Phase::Value : Phase::Ignored;
         } else {
-          if (name_length_ >= kHeaderName.size() || fold_ascii(b) != kHeaderName[name_length_]) name_matches_ = false;
+          if (name_length_ >= kHeaderName.size() || text::ascii_lower(static_cast<char>(b)) != kHeaderName[name_length_]) name_matches_ = false;
           if (name_length_ <= kHeaderName.size()) ++name_length_;
         }
         break;

@@ -48,10 +48,11 @@ std::string joined(std::string_view root, const std::vector<std::string_view>& p
 
 WorkspaceModules::WorkspaceModules(std::string root) : root_(std::move(root)) {
   while (root_.size() > 1 && platform::is_path_separator(root_.back())) root_.pop_back();
+  root_pieces_ = pieces_of(root_);
 }
 
 bool WorkspaceModules::reachable(const std::string& candidate) const {
-  const std::optional<std::vector<std::string_view>> root = pieces_of(root_);
+  const std::optional<std::vector<std::string_view>>& root = root_pieces_;
   const std::optional<std::vector<std::string_view>> below = pieces_of(candidate);
   if (!root || !below || below->size() <= root->size()) return false;
   for (std::size_t k = 0; k < root->size(); ++k) {
@@ -69,7 +70,7 @@ std::optional<std::string> WorkspaceModules::resolve(std::string_view importer_p
   if (root_.empty() || specifier.find('\0') != std::string_view::npos) return std::nullopt;
   if (!(specifier.starts_with("./") || specifier.starts_with("../"))) return std::nullopt;  // a package, a URL or an absolute path
   if (specifier.find('\\') != std::string_view::npos || specifier.find(':') != std::string_view::npos) return std::nullopt;
-  const std::optional<std::vector<std::string_view>> root = pieces_of(root_);
+  const std::optional<std::vector<std::string_view>>& root = root_pieces_;
   // The importer's folder, then the specifier: ".." may not leave the root.
   std::string written(importer_path);
   const std::size_t folder_end = written.find_last_of("/\\");
@@ -108,7 +109,7 @@ std::optional<ModuleText> WorkspaceModules::read(std::string_view importer_uri, 
 
 std::vector<PageScript> WorkspaceModules::page_scripts(std::string_view document_uri) {
   const std::string document = uri_to_path(document_uri);
-  const std::optional<std::vector<std::string_view>> root = pieces_of(root_);
+  const std::optional<std::vector<std::string_view>>& root = root_pieces_;
   const std::optional<std::vector<std::string_view>> pieces = pieces_of(document);
   if (root_.empty() || !root || !pieces || pieces->size() <= root->size() || !reachable(document)) return {};
   const bool is_page = is_html_page(document);

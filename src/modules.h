@@ -20,6 +20,8 @@ class WorkspaceModules final : public ModuleReader {
  public:
   /// `root` is a path; an empty root reads no module.
   explicit WorkspaceModules(std::string root);
+  WorkspaceModules(const WorkspaceModules&) = delete;  // root_pieces_ views root_
+  WorkspaceModules& operator=(const WorkspaceModules&) = delete;
 
   std::optional<ModuleText> read(std::string_view importer_uri, std::string_view specifier) override;
 
@@ -37,6 +39,7 @@ class WorkspaceModules final : public ModuleReader {
   bool reachable(const std::string& path) const;
 
   std::string root_;  // without a trailing separator
+  std::optional<std::vector<std::string_view>> root_pieces_;  // of root_, which they view
 };
 
 }  // namespace tessaly_service

@@ -37,10 +37,6 @@ bool names_sound(const Grammar& g, TSNode constructor, std::string_view source) 
   return g.is(property, NodeKind::PropertyIdentifier) && node_text(property, source) == "Sound";
 }
 
-bool ends_with_lowered(std::string_view text, std::string_view lowered) {
-  return text.size() >= lowered.size() && text::find_ascii_lowered(text, lowered, text.size() - lowered.size()) != std::string_view::npos;
-}
-
 bool is_tag_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '/'; }
 
 /// The value of a start tag's attribute (`name` in lowercase), quoted or not, read
@@ -147,7 +143,7 @@ void sound_constructor(Analysis& a, TSNode node, std::vector<Finding>& out) {
 }
 
 bool is_html_page(std::string_view uri) {
-  return ends_with_lowered(uri, ".html") || ends_with_lowered(uri, ".htm");
+  return text::ends_with_ascii_lowered(uri, ".html") || text::ends_with_ascii_lowered(uri, ".htm");
 }
 
 namespace {

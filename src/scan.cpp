@@ -301,30 +301,15 @@ bool walk(Bytes p, std::size_t n) {
 
 }  // namespace
 
-namespace {
-
-constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool ends_with_lowered(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  const std::string_view tail = text.substr(text.size() - suffix.size());
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    if (ascii_lower(tail[i]) != suffix[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool has_audio_extension(std::string_view text) {
   if (text.size() < 4) return false;
   // Every extension ends in one of these letters: most texts stop here.
-  switch (ascii_lower(text.back())) {
+  switch (text::ascii_lower(text.back())) {
     case 'v': case '3': case 'g': case 'm': case 'a': case 'c': break;
     default: return false;
   }
   for (std::string_view extension : kAudioExtensions) {
-    if (ends_with_lowered(text, extension)) return true;
+    if (text::ends_with_ascii_lowered(text, extension)) return true;
   }
   return false;
 }

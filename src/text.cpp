@@ -54,6 +54,15 @@ std::string lossy_utf8(std::string_view bytes) {
   return out;
 }
 
+bool ends_with_ascii_lowered(std::string_view text, std::string_view lowered) {
+  if (text.size() < lowered.size()) return false;
+  const std::string_view tail = text.substr(text.size() - lowered.size());
+  for (std::size_t i = 0; i < lowered.size(); ++i) {
+    if (ascii_lower(tail[i]) != lowered[i]) return false;
+  }
+  return true;
+}
+
 std::size_t find_ascii_lowered(std::string_view text, std::string_view lowered, std::size_t from) {
   if (lowered.empty()) return from <= text.size() ? from : std::string_view::npos;
   if (lowered.size() > text.size()) return std::string_view::npos;

@@ -133,6 +133,9 @@ constexpr int hex_value(char c) {
 /// The byte with A-Z lowered; every other byte as it is.
 constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+/// True when `text` ends in `lowered` (lowercase already), ASCII case ignored.
+bool ends_with_ascii_lowered(std::string_view text, std::string_view lowered);
+
 /// Where `lowered` (lowercase already) first occurs in `text` at or after `from`,
 /// ASCII case ignored; npos when it does not.
 std::size_t find_ascii_lowered(std::string_view text, std::string_view lowered, std::size_t from = 0);
